@@ -1,0 +1,135 @@
+#pragma once
+// ScreenServices: the emulated PC display and keyboard.
+//
+// Everything the program shows or reads goes through these free functions on a
+// `Screen`. The display is emulated exactly in memory: a text grid of cells with
+// attributes, and in the graphics modes a framebuffer of attribute numbers. Front
+// ends (the SDL window, the scripted runner) only hand keys in through a
+// `KeyHost` and take finished frames out (screen/render.hpp); nothing here knows
+// about the host.
+//
+// Coordinates: text rows and columns are 1-based; pixels have their origin at
+// the top left, are passed as doubles and rounded to the nearest pixel. Every
+// drawing call clips in floating point first, so NaN, infinite or huge
+// coordinates are harmless and cheap.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zylo {
+
+// One row of the mode table.
+struct ModeInfo {
+  int mode;               // 0 text, 1 "cga lo", 2 "cga hi", 9 "ega"
+  int width_px;           // pixel size of the picture (text mode: its rendered size)
+  int height_px;
+  int columns;            // text grid: columns by 25 rows
+  int cell_height_px;     // glyph cell: 8 wide, 14 or 8 high
+  int highest_attribute;  // drawing colours are ANDed with this
+  bool graphics;
+};
+constexpr int kTextRows = 25;
+
+// The mode table; unknown modes fall back to mode 0.
+const ModeInfo& mode_info(int mode);
+
+struct TextCell {
+  unsigned char ch = ' ';
+  std::uint8_t fg = 7;  // 0-31 in text mode (16-31 blink), attribute in graphics modes
+  std::uint8_t bg = 0;  // 0-7 in text mode, 0 in graphics modes
+};
+
+// A rectangle of pixels copied by save_region. Remembers the mode it came from.
+struct PixelBuffer {
+  int mode = -1;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // row-major attribute numbers
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+
+struct Screen;
+
+// The host side of the keyboard. read_key calls `idle` when no key waits; the
+// host may block until input arrives, present the frame, and push keys onto
+// `Screen::keys`. To end the program from any state (window closed, script used
+// up) it throws ProgramStopped, which run_program's caller catches.
+class KeyHost {
+ public:
+  virtual ~KeyHost() = default;
+  virtual void idle(Screen& screen) = 0;
+};
+
+struct ProgramStopped {};
+
+struct Screen {
+  ModeInfo info = mode_info(0);
+  int start_mode = 0;                       // the mode restored when the program ends
+  std::vector<TextCell> cells;              // kTextRows x info.columns
+  std::vector<std::uint8_t> framebuffer;    // width x height attributes; empty in text mode
+  std::array<std::uint8_t, 16> palette{};   // attribute -> 6-bit display colour (rgbRGB)
+  int fg = 7;                               // colours of later text
+  int bg = 0;
+  int cursor_row = 1;                       // 1-based; column may be columns+1 (pending wrap)
+  int cursor_col = 1;
+  bool cursor_visible = true;
+  std::deque<std::string> keys;             // typed ahead, oldest first
+  KeyHost* host = nullptr;
+  std::uint64_t revision = 0;               // bumped by every change of the picture
+  std::uint64_t pixels_drawn = 0;           // work counter for watchdogs
+  Screen();
+};
+
+enum class LineEnd { keep, end };
+
+// --- modes, colours, cursor ---
+void set_screen_mode(Screen& s, int mode, int color_switch = 0);
+void clear_screen(Screen& s);
+void set_color(Screen& s, std::optional<int> foreground, std::optional<int> background = std::nullopt);
+void set_palette(Screen& s, int attribute, int display_color);
+void set_palette(Screen& s);  // restore the mode's default palette
+void locate(Screen& s, int row, int column, std::optional<bool> show_cursor = std::nullopt);
+
+// --- text ---
+void print_text(Screen& s, std::string_view text, LineEnd line_end = LineEnd::keep);
+void print_number(Screen& s, double value);
+void print_using(Screen& s, std::string_view picture, double value);
+std::string number_text(double value);                         // what print_number writes
+std::string using_text(std::string_view picture, double value);  // what print_using writes
+
+// --- drawing (colour is ANDed with the mode's highest attribute) ---
+void draw_point(Screen& s, double x, double y, int color);
+void draw_line(Screen& s, double x1, double y1, double x2, double y2, int color);
+void draw_circle(Screen& s, double cx, double cy, double radius, int color, double aspect);
+void save_region(Screen& s, double x1, double y1, double x2, double y2, PixelBuffer& buffer);
+void restore_region(Screen& s, double x, double y, const PixelBuffer& buffer);
+
+// --- keyboard ---
+// At once: "" if no key waits, one character, or "\0" followed by a scan code.
+std::string read_key(Screen& s);
+// Calls read_key until a key arrives and returns it.
+std::string wait_key(Screen& s);
+
+// Key codes the program compares against.
+namespace keys {
+inline const std::string up{'\0', char(72)};
+inline const std::string down{'\0', char(80)};
+inline const std::string left{'\0', char(75)};
+inline const std::string right{'\0', char(77)};
+inline const std::string ins{'\0', char(82)};
+inline const std::string del{'\0', char(83)};
+inline const std::string ret{"\r"};
+inline const std::string esc{"\x1b"};
+inline const std::string backspace{"\b"};
+}  // namespace keys
+
+// Pixel and cell access for tests and front ends (out of range reads give 0 / blank).
+int pixel_at(const Screen& s, int x, int y);
+const TextCell& cell_at(const Screen& s, int row, int column);
+std::string text_row(const Screen& s, int row);  // the characters of one row
+
+}  // namespace zylo
