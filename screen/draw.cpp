@@ -1,0 +1,172 @@
+// Drawing on the graphics framebuffer. Every public call clips in floating
+// point before anything is converted to integers; the inner helpers below are
+// only ever called with coordinates their caller has clipped.
+#include <algorithm>
+#include <cmath>
+
+#include "screen/screen.hpp"
+
+namespace zylo {
+
+namespace {
+
+// Lines are clipped to the screen widened by this margin before rounding, so the
+// pixels of any line that starts and ends within it are exactly those of the
+// unclipped Bresenham line.
+constexpr double kClipMargin = 4096;
+
+int masked(const Screen& s, int color) { return color & s.info.highest_attribute; }
+
+// Caller guarantees 0 <= x < width and 0 <= y < height.
+void plot_clipped(Screen& s, int x, int y, int color) {
+  s.framebuffer[static_cast<size_t>(y) * s.info.width_px + x] = static_cast<std::uint8_t>(color);
+  ++s.pixels_drawn;
+}
+
+void plot_if_visible(Screen& s, long x, long y, int color) {
+  if (x >= 0 && y >= 0 && x < s.info.width_px && y < s.info.height_px)
+    plot_clipped(s, static_cast<int>(x), static_cast<int>(y), color);
+}
+
+// Clamped first: lround of a value beyond long is undefined.
+long round_px(double v) { return std::lround(std::clamp(v, -1e9, 1e9)); }
+
+// Liang-Barsky against [lo_x, hi_x] x [lo_y, hi_y]; false when nothing is left.
+bool clip_segment(double& x1, double& y1, double& x2, double& y2, double lo_x, double lo_y,
+                  double hi_x, double hi_y) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+    return false;
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - lo_x, hi_x - x1, y1 - lo_y, hi_y - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  const double sx = x1, sy = y1;
+  if (t1 < 1) { x2 = sx + t1 * dx; y2 = sy + t1 * dy; }
+  if (t0 > 0) { x1 = sx + t0 * dx; y1 = sy + t0 * dy; }
+  return true;
+}
+
+// Bresenham including both end points; pixels off the screen are skipped.
+// The caller has clipped the end points to within kClipMargin of the screen.
+void bresenham(Screen& s, long x1, long y1, long x2, long y2, int color) {
+  const long dx = std::labs(x2 - x1), dy = -std::labs(y2 - y1);
+  const long step_x = x1 < x2 ? 1 : -1, step_y = y1 < y2 ? 1 : -1;
+  long error = dx + dy;
+  for (;;) {
+    plot_if_visible(s, x1, y1, color);
+    if (x1 == x2 && y1 == y2) return;
+    const long twice = 2 * error;
+    if (twice >= dy) { error += dy; x1 += step_x; }
+    if (twice <= dx) { error += dx; y1 += step_y; }
+  }
+}
+
+}  // namespace
+
+void draw_point(Screen& s, double x, double y, int color) {
+  if (s.framebuffer.empty() || !std::isfinite(x) || !std::isfinite(y)) return;
+  if (x < -0.5 || y < -0.5 || x >= s.info.width_px - 0.5 || y >= s.info.height_px - 0.5) return;
+  plot_if_visible(s, round_px(x), round_px(y), masked(s, color));
+  ++s.revision;
+}
+
+void draw_line(Screen& s, double x1, double y1, double x2, double y2, int color) {
+  if (s.framebuffer.empty()) return;
+  if (!clip_segment(x1, y1, x2, y2, -kClipMargin, -kClipMargin, s.info.width_px + kClipMargin,
+                    s.info.height_px + kClipMargin))
+    return;
+  bresenham(s, round_px(x1), round_px(y1), round_px(x2), round_px(y2), masked(s, color));
+  ++s.revision;
+}
+
+// The ellipse with horizontal radius `radius` and vertical radius radius*aspect.
+// Each quadrant is walked once along x and once along y so steep and flat parts
+// both stay connected; only offsets that can land on the screen are visited.
+void draw_circle(Screen& s, double cx, double cy, double radius, int color, double aspect) {
+  if (s.framebuffer.empty()) return;
+  const double rx = std::fabs(radius), ry = std::fabs(radius * aspect);
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry)) return;
+  const double w = s.info.width_px, h = s.info.height_px;
+  if (cx + rx < -0.5 || cx - rx > w || cy + ry < -0.5 || cy - ry > h) return;
+  const int c = masked(s, color);
+  const long px = round_px(cx), py = round_px(cy);
+  auto plot4 = [&](double ox, double oy) {
+    plot_if_visible(s, round_px(cx + ox), round_px(cy + oy), c);
+    plot_if_visible(s, round_px(cx - ox), round_px(cy + oy), c);
+    plot_if_visible(s, round_px(cx + ox), round_px(cy - oy), c);
+    plot_if_visible(s, round_px(cx - ox), round_px(cy - oy), c);
+  };
+  if (rx < 0.5 && ry < 0.5) {
+    plot_if_visible(s, px, py, c);
+    ++s.revision;
+    return;
+  }
+  // Offsets beyond the screen on either side cannot show.
+  const double max_x = std::min(rx, std::max(std::fabs(cx), std::fabs(w - cx)) + 1);
+  const double max_y = std::min(ry, std::max(std::fabs(cy), std::fabs(h - cy)) + 1);
+  for (long ix = 0; ix <= static_cast<long>(max_x); ++ix) {
+    const double f = rx > 0 ? ix / rx : 0;
+    if (f > 1) break;
+    plot4(ix, ry * std::sqrt(1 - f * f));
+  }
+  for (long iy = 0; iy <= static_cast<long>(max_y); ++iy) {
+    const double f = ry > 0 ? iy / ry : 0;
+    if (f > 1) break;
+    plot4(rx * std::sqrt(1 - f * f), iy);
+  }
+  ++s.revision;
+}
+
+void save_region(Screen& s, double x1, double y1, double x2, double y2, PixelBuffer& buffer) {
+  buffer = PixelBuffer{};
+  buffer.mode = s.info.mode;
+  if (s.framebuffer.empty()) return;
+  for (double* v : {&x1, &y1, &x2, &y2})
+    if (!std::isfinite(*v)) return;
+  long left = round_px(std::min(x1, x2)), right = round_px(std::max(x1, x2));
+  long top = round_px(std::min(y1, y2)), bottom = round_px(std::max(y1, y2));
+  left = std::max(left, 0L);
+  top = std::max(top, 0L);
+  right = std::min(right, static_cast<long>(s.info.width_px - 1));
+  bottom = std::min(bottom, static_cast<long>(s.info.height_px - 1));
+  if (left > right || top > bottom) return;
+  buffer.width = static_cast<int>(right - left + 1);
+  buffer.height = static_cast<int>(bottom - top + 1);
+  buffer.pixels.resize(static_cast<size_t>(buffer.width) * buffer.height);
+  for (int row = 0; row < buffer.height; ++row) {
+    const std::uint8_t* from = &s.framebuffer[static_cast<size_t>(top + row) * s.info.width_px + left];
+    std::copy(from, from + buffer.width, &buffer.pixels[static_cast<size_t>(row) * buffer.width]);
+  }
+}
+
+void restore_region(Screen& s, double x, double y, const PixelBuffer& buffer) {
+  if (s.framebuffer.empty() || buffer.empty() || !std::isfinite(x) || !std::isfinite(y)) return;
+  if (buffer.pixels.size() != static_cast<size_t>(buffer.width) * buffer.height) return;
+  const long left = round_px(x), top = round_px(y);
+  const int mask = s.info.highest_attribute;
+  for (int row = 0; row < buffer.height; ++row) {
+    const long sy = top + row;
+    if (sy < 0 || sy >= s.info.height_px) continue;
+    for (int col = 0; col < buffer.width; ++col) {
+      const long sx = left + col;
+      if (sx < 0 || sx >= s.info.width_px) continue;
+      // A picture from another mode comes back with its colours reduced to this mode's.
+      s.framebuffer[static_cast<size_t>(sy) * s.info.width_px + sx] =
+          static_cast<std::uint8_t>(buffer.pixels[static_cast<size_t>(row) * buffer.width + col] & mask);
+    }
+  }
+  ++s.revision;
+}
+
+}  // namespace zylo

@@ -1,0 +1,87 @@
+// The texts of print_number and print_using.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "screen/screen.hpp"
+
+namespace zylo {
+
+namespace {
+
+constexpr int kSignificantDigits = 16;
+
+// The significant digits of |value| rounded to 16 places, trailing zeros
+// dropped, and the decimal exponent of the first digit.
+void decimal_digits(double magnitude, std::string& digits, int& exponent) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
+  const std::string text = buffer;  // d.ddddddddddddddde+XX
+  const size_t e_at = text.find('e');
+  digits = text.substr(0, 1) + text.substr(2, e_at - 2);
+  exponent = std::stoi(text.substr(e_at + 1));
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+std::string exponent_form(const std::string& digits, int exponent) {
+  std::string text = digits.substr(0, 1);
+  if (digits.size() > 1) text += "." + digits.substr(1);
+  char tail[16];
+  std::snprintf(tail, sizeof tail, "E%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  return text + tail;
+}
+
+// Plain form when the digits fit in 16 places, leading zeros after the point counted.
+bool fits_plain(const std::string& digits, int exponent) {
+  if (exponent >= 0) return exponent < kSignificantDigits;
+  return (-exponent - 1) + static_cast<int>(digits.size()) <= kSignificantDigits;
+}
+
+std::string plain_form(const std::string& digits, int exponent) {
+  if (exponent < 0) return "." + std::string(-exponent - 1, '0') + digits;
+  const size_t whole = static_cast<size_t>(exponent) + 1;
+  if (digits.size() <= whole) return digits + std::string(whole - digits.size(), '0');
+  return digits.substr(0, whole) + "." + digits.substr(whole);
+}
+
+}  // namespace
+
+// A minus sign or a space, the digits, one trailing space.
+std::string number_text(double value) {
+  if (std::isnan(value)) return " NaN ";
+  const std::string sign = std::signbit(value) && value != 0 ? "-" : " ";
+  if (std::isinf(value)) return sign + "Inf ";
+  if (value == 0) return " 0 ";
+  std::string digits;
+  int exponent = 0;
+  decimal_digits(std::fabs(value), digits, exponent);
+  const std::string body =
+      fits_plain(digits, exponent) ? plain_form(digits, exponent) : exponent_form(digits, exponent);
+  return sign + body + " ";
+}
+
+// A picture of '#' places with an optional point, e.g. "###.####": the value
+// rounded to the decimals, right-aligned, the minus sign taking a digit place,
+// a zero before the point when there is room. Too wide: "%" and the whole text.
+std::string using_text(std::string_view picture, double value) {
+  const size_t point = picture.find('.');
+  const int decimals = point == std::string_view::npos ? 0 : static_cast<int>(picture.size() - point - 1);
+  const size_t width = picture.size();
+  if (!std::isfinite(value)) return "%" + number_text(value).substr(1);
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string text = buffer;
+  if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
+    text.erase(0, 1);  // -0.0000 is shown without its sign
+  if (text.size() > width) {
+    // Without room for the zero before the point, it goes.
+    const std::string without_zero = text.rfind("0.", 0) == 0 ? text.substr(1)
+                                   : text.rfind("-0.", 0) == 0 ? "-" + text.substr(2)
+                                                               : text;
+    if (without_zero.size() > width) return "%" + text;
+    text = without_zero;
+  }
+  return std::string(width - text.size(), ' ') + text;
+}
+
+}  // namespace zylo

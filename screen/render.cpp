@@ -1,0 +1,66 @@
+#include "screen/render.hpp"
+
+#include <algorithm>
+
+#include "screen/console_font.hpp"
+#include "screen/palette.hpp"
+
+namespace zylo {
+
+namespace {
+
+void render_text_cells(const Screen& s, IndexedFrame& frame, RenderOptions options) {
+  const ConsoleFont& font = font_8x14;
+  for (int row = 1; row <= kTextRows; ++row) {
+    for (int column = 1; column <= s.info.columns; ++column) {
+      const TextCell& cell = cell_at(s, row, column);
+      const bool blinking = cell.fg >= 16;
+      const std::uint8_t fg = cell.fg & 15, bg = cell.bg & 7;
+      const bool glyph_shown = !blinking || options.blink_visible;
+      const unsigned char* glyph = font.glyphs + font.glyph_of_char[cell.ch] * font.height;
+      for (int gy = 0; gy < font.height; ++gy) {
+        std::uint8_t* line =
+            &frame.pixels[static_cast<size_t>((row - 1) * font.height + gy) * frame.width + (column - 1) * 8];
+        for (int gx = 0; gx < 8; ++gx)
+          line[gx] = (glyph_shown && (glyph[gy] & (0x80 >> gx))) ? fg : bg;
+      }
+    }
+  }
+}
+
+void render_cursor(const Screen& s, IndexedFrame& frame) {
+  if (s.info.graphics || !s.cursor_visible) return;
+  const int column = std::min(s.cursor_col, s.info.columns);
+  const TextCell& cell = cell_at(s, s.cursor_row, column);
+  const int cell_h = s.info.cell_height_px;
+  for (int gy = cell_h - 2; gy < cell_h; ++gy) {
+    std::uint8_t* line =
+        &frame.pixels[static_cast<size_t>((s.cursor_row - 1) * cell_h + gy) * frame.width + (column - 1) * 8];
+    std::fill(line, line + 8, static_cast<std::uint8_t>(cell.fg & 15));
+  }
+}
+
+}  // namespace
+
+IndexedFrame render_indexed(const Screen& s, RenderOptions options) {
+  IndexedFrame frame;
+  frame.width = s.info.width_px;
+  frame.height = s.info.height_px;
+  if (s.info.graphics) {
+    frame.pixels = s.framebuffer;
+    return frame;
+  }
+  frame.pixels.assign(static_cast<size_t>(frame.width) * frame.height, 0);
+  render_text_cells(s, frame, options);
+  if (options.show_cursor) render_cursor(s, frame);
+  return frame;
+}
+
+std::array<std::uint32_t, 16> frame_palette(const Screen& s) {
+  std::array<std::uint32_t, 16> rgb{};
+  const auto& palette = s.info.graphics ? s.palette : default_palette(0);
+  for (int i = 0; i < 16; ++i) rgb[i] = rgb_of_display_color(palette[i]);
+  return rgb;
+}
+
+}  // namespace zylo
