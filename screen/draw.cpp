@@ -31,30 +31,52 @@ void plot_if_visible(Screen& s, long x, long y, int color) {
 // Clamped first: lround of a value beyond long is undefined.
 long round_px(double v) { return std::lround(std::clamp(v, -1e9, 1e9)); }
 
-// Liang-Barsky against [lo_x, hi_x] x [lo_y, hi_y]; false when nothing is left.
-bool clip_segment(double& x1, double& y1, double& x2, double& y2, double lo_x, double lo_y,
-                  double hi_x, double hi_y) {
+enum Outcode { kInside = 0, kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
+
+struct ClipBox {
+  double lo_x, lo_y, hi_x, hi_y;
+};
+
+int outcode(double x, double y, const ClipBox& box) {
+  int code = kInside;
+  if (x < box.lo_x) code |= kLeft;
+  else if (x > box.hi_x) code |= kRight;
+  if (y < box.lo_y) code |= kTop;
+  else if (y > box.hi_y) code |= kBottom;
+  return code;
+}
+
+// Where the segment reaches `bound` along one axis, as a fraction from a to b.
+// Halving keeps differences of coordinates near the double limit finite.
+double fraction_to(double a, double b, double bound) { return (bound / 2 - a / 2) / (b / 2 - a / 2); }
+
+double interpolate(double a, double b, double t) { return a * (1 - t) + b * t; }
+
+// Cohen-Sutherland against `box`; false when nothing is left. The coordinate
+// that meets a boundary is set to the boundary exactly, so horizontal and
+// vertical lines stay exact however far off their ends lie.
+bool clip_segment(double& x1, double& y1, double& x2, double& y2, const ClipBox& box) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
     return false;
-  double t0 = 0, t1 = 1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - lo_x, hi_x - x1, y1 - lo_y, hi_y - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
+  int code1 = outcode(x1, y1, box), code2 = outcode(x2, y2, box);
+  for (int round = 0; round < 8; ++round) {
+    if ((code1 | code2) == kInside) return true;
+    if (code1 & code2) return false;
+    const bool first = code1 != kInside;
+    const int code = first ? code1 : code2;
+    double x = 0, y = 0;
+    if (code & (kTop | kBottom)) {
+      y = (code & kTop) ? box.lo_y : box.hi_y;
+      x = interpolate(x1, x2, fraction_to(y1, y2, y));
+    } else {
+      x = (code & kLeft) ? box.lo_x : box.hi_x;
+      y = interpolate(y1, y2, fraction_to(x1, x2, x));
     }
-    const double r = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, r);
-    else t1 = std::min(t1, r);
-    if (t0 > t1) return false;
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    if (first) { x1 = x; y1 = y; code1 = outcode(x1, y1, box); }
+    else { x2 = x; y2 = y; code2 = outcode(x2, y2, box); }
   }
-  const double sx = x1, sy = y1;
-  if (t1 < 1) { x2 = sx + t1 * dx; y2 = sy + t1 * dy; }
-  if (t0 > 0) { x1 = sx + t0 * dx; y1 = sy + t0 * dy; }
-  return true;
+  return (code1 | code2) == kInside;
 }
 
 // Bresenham including both end points; pixels off the screen are skipped.
@@ -83,9 +105,8 @@ void draw_point(Screen& s, double x, double y, int color) {
 
 void draw_line(Screen& s, double x1, double y1, double x2, double y2, int color) {
   if (s.framebuffer.empty()) return;
-  if (!clip_segment(x1, y1, x2, y2, -kClipMargin, -kClipMargin, s.info.width_px + kClipMargin,
-                    s.info.height_px + kClipMargin))
-    return;
+  const ClipBox box{-kClipMargin, -kClipMargin, s.info.width_px + kClipMargin, s.info.height_px + kClipMargin};
+  if (!clip_segment(x1, y1, x2, y2, box)) return;
   bresenham(s, round_px(x1), round_px(y1), round_px(x2), round_px(y2), masked(s, color));
   ++s.revision;
 }

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+
+#include "screen/screen.hpp"
+
+namespace zylo {
+namespace {
+
+struct NumberCase {
+  double value;
+  const char* text;
+  friend void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.value; }
+};
+
+class NumberTextTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberTextTest, MatchesPrintNumberForm) {
+  EXPECT_EQ(number_text(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberTextTest,
+    ::testing::Values(NumberCase{0.5, " .5 "}, NumberCase{1e20, " 1E+020 "}, NumberCase{0, " 0 "},
+                      NumberCase{-0.0, " 0 "}, NumberCase{1, " 1 "}, NumberCase{-3, "-3 "},
+                      NumberCase{10, " 10 "}, NumberCase{-0.25, "-.25 "},
+                      NumberCase{1.0 / 3, " .3333333333333333 "},
+                      NumberCase{1.234567890123457e20, " 1.234567890123457E+020 "},
+                      NumberCase{1e15, " 1000000000000000 "}, NumberCase{1e16, " 1E+016 "},
+                      NumberCase{1e-9, " .000000001 "}, NumberCase{1.5e-300, " 1.5E-300 "},
+                      NumberCase{2880, " 2880 "}, NumberCase{0.1, " .1 "},
+                      NumberCase{-1e-5 / 4, "-.0000025 "},
+                      NumberCase{-1.0 / 3e5, "-3.333333333333333E-006 "}));
+
+struct UsingCase {
+  double value;
+  const char* text;
+  friend void PrintTo(const UsingCase& c, std::ostream* os) { *os << c.value; }
+};
+
+class UsingTextTest : public ::testing::TestWithParam<UsingCase> {};
+
+TEST_P(UsingTextTest, MatchesPicture) { EXPECT_EQ(using_text("###.####", GetParam().value), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, UsingTextTest,
+                         ::testing::Values(UsingCase{M_PI, "  3.1416"}, UsingCase{0, "  0.0000"},
+                                           UsingCase{-3, " -3.0000"}, UsingCase{0.5, "  0.5000"},
+                                           UsingCase{-0.5, " -0.5000"}, UsingCase{999.9999, "999.9999"},
+                                           UsingCase{-99.5, "-99.5000"}, UsingCase{1000, "%1000.0000"},
+                                           UsingCase{-100, "%-100.0000"}, UsingCase{-0.00001, "  0.0000"},
+                                           UsingCase{999.99996, "%1000.0000"}));
+
+}  // namespace
+}  // namespace zylo

@@ -1,0 +1,25 @@
+#pragma once
+// A keyboard for tests: hands out the given keys one per read_key and stops
+// the program when they are used up.
+#include <string>
+#include <vector>
+
+#include "screen/screen.hpp"
+
+namespace zylo::testing {
+
+class KeyFeeder : public KeyHost {
+ public:
+  explicit KeyFeeder(std::vector<std::string> keys) : keys_(std::move(keys)) {}
+  void idle(Screen& s) override {
+    if (next_ >= keys_.size()) throw ProgramStopped{};
+    s.keys.push_back(keys_[next_++]);
+  }
+  size_t used() const { return next_; }
+
+ private:
+  std::vector<std::string> keys_;
+  size_t next_ = 0;
+};
+
+}  // namespace zylo::testing

@@ -1,0 +1,22 @@
+#!/bin/sh
+# Builds ZYLOMETRA and runs every test: the normal build, the sanitizer build,
+# the fuzzers for a bounded time, and the real window under Xvfb.
+set -eu
+cd "$(dirname "$0")/.."
+
+echo "== release build and tests"
+cmake --preset release >/dev/null
+cmake --build --preset release -j 2
+ctest --preset release
+
+echo "== sanitizer build and tests"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j 2
+ctest --preset sanitize
+
+for extra in tools/ci.d/*.sh; do
+  [ -e "$extra" ] || continue
+  echo "== $extra"
+  sh "$extra"
+done
+echo "== all tests passed"
