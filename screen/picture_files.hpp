@@ -1,0 +1,41 @@
+#pragma once
+// Pictures of the emulated display as files: what a user sees (PNG), the
+// attribute numbers behind it (PGM), the character grid and its attributes
+// (text). The encoders return bytes so tests and front ends can use them
+// without touching the file system.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/render.hpp"
+#include "screen/screen.hpp"
+
+namespace zylo {
+
+// Indexed PNG at the frame's size: pixel values are the attribute numbers,
+// the PNG palette their colours (0xRRGGBB). Empty only if libpng failed.
+std::vector<std::uint8_t> encode_png(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& colours);
+
+// Binary PGM (P5, maxval 255), one byte per pixel: the attribute number.
+std::string encode_pgm(const IndexedFrame& frame);
+
+// 25 lines of exactly `columns` characters each, trailing spaces kept.
+std::string text_grid_file(const Screen& s);
+
+// 25 lines, per cell two lower-case hex digits: the foreground attribute
+// without its blink bit, then the background (0 in graphics modes).
+std::string attribute_grid_file(const Screen& s);
+
+// The frame a picture file shows: blinking text in its visible phase, no cursor,
+// so the same display always gives the same files.
+IndexedFrame picture_frame(const Screen& s);
+
+// Writes dir/NAME.png, .pgm, .txt and .attr. Returns "" when all four were
+// written, otherwise a one-line description of what failed.
+[[nodiscard]] std::string write_picture_files(const Screen& s, const std::filesystem::path& dir,
+                                              std::string_view name);
+
+}  // namespace zylo
