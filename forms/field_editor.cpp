@@ -1,0 +1,232 @@
+#include "forms/field_editor.hpp"
+
+#include "language/convert_number.hpp"
+
+namespace zylo {
+
+// --- texts ---
+
+std::string number_field_text(double value) {
+  std::string text = number_text(value);
+  if (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string cut_number_text(const std::string& text, size_t width) {
+  if (text.size() <= width) return text;
+  const size_t exponent_at = text.find('E');
+  if (exponent_at == std::string::npos || text.size() - exponent_at >= width) return text.substr(0, width);
+  const std::string exponent = text.substr(exponent_at);
+  return text.substr(0, width - exponent.size()) + exponent;
+}
+
+std::string pad_function_text(std::string text) {
+  if (text.size() < kFunctionFieldWidth) text.resize(kFunctionFieldWidth, ' ');
+  return text;
+}
+
+std::string trim_trailing_spaces(std::string text) {
+  const size_t last = text.find_last_not_of(' ');
+  text.erase(last == std::string::npos ? 0 : last + 1);
+  return text;
+}
+
+double read_number_field(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\n");
+  if (first == std::string_view::npos) return 0;
+  return convert_number(text.substr(first));
+}
+
+namespace {
+
+double number_of(const PlotSettings& settings, const EntrySpec& spec) {
+  if (spec.number) return settings.*spec.number;
+  if (spec.single) return settings.*spec.single;
+  return 0;
+}
+
+std::string padded(std::string text, size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  return text;
+}
+
+}  // namespace
+
+std::string field_text_for(const PlotSettings& settings, const EntrySpec& spec) {
+  switch (spec.kind) {
+    case EntryKind::function_text: return pad_function_text(settings.*spec.text);
+    case EntryKind::number:
+      return padded(cut_number_text(number_field_text(number_of(settings, spec)), spec.cut), spec.pad);
+    case EntryKind::count:
+      return padded(number_field_text(number_of(settings, spec)).substr(0, spec.cut), spec.pad);
+    case EntryKind::choice: return spec.text ? settings.*spec.text : std::string();
+    case EntryKind::unused: return {};
+  }
+  return {};
+}
+
+bool is_typing_key(const std::string& key) {
+  if (key.size() != 1) return false;
+  const int code = static_cast<unsigned char>(key[0]);
+  return code == 32 || (code >= 40 && code <= 57 && code != 44) || code == 94 || (code >= 97 && code <= 122);
+}
+
+bool is_mode_toggle_key(const std::string& key) { return key == "\x16" || key == keys::ins; }
+
+// --- drawing ---
+
+void show_entry_normal(ProgramContext& ctx, const FormTraits& traits) {
+  Screen& s = ctx.screen;
+  locate(s, ctx.form.field_row, ctx.form.field_col);
+  set_color(s, kFormFg, kFormBg);
+  print_text(s, ctx.form.field_text, traits.normal_line_end);
+}
+
+void show_entry_selected(ProgramContext& ctx, const EntrySpec& spec) {
+  Screen& s = ctx.screen;
+  const FormState& f = ctx.form;
+  if (spec.clears_ten_cells) {
+    // A number written in full on the first drawing may reach past the field.
+    locate(s, f.field_row, f.field_col);
+    set_color(s, kFormFg, kFormBg);
+    print_text(s, std::string(kNumberFieldWidth, ' '));
+  }
+  locate(s, f.field_row, f.field_col);
+  set_color(s, kSelectedFg, kSelectedBg);
+  print_text(s, f.field_text);
+  set_color(s, kFormFg, kFormBg);
+}
+
+void draw_field_cursor(ProgramContext& ctx) {
+  Screen& s = ctx.screen;
+  FormState& f = ctx.form;
+  const int width = f.field_width;
+  if (f.cursor < 1) f.cursor = width;
+  if (f.cursor > width) f.cursor = 1;
+  const std::string_view text = f.field_text;
+  const size_t at = static_cast<size_t>(f.cursor - 1);
+  locate(s, f.field_row, f.field_col);
+  set_color(s, kSelectedFg, kSelectedBg);
+  print_text(s, text.substr(0, at));
+  if (at < text.size()) {
+    set_color(s, kSelectedFg, kCursorBg);
+    print_text(s, text.substr(at, 1));
+    set_color(s, kSelectedFg, kSelectedBg);
+    print_text(s, text.substr(at + 1));
+  }
+  set_color(s, kFormFg, kFormBg);
+}
+
+void toggle_edit_mode(ProgramContext& ctx, const FormTraits& traits) {
+  PlotSettings& p = ctx.settings;
+  const bool to_overwrite = p.edit_mode == "insert";
+  p.edit_mode = to_overwrite ? "overwrite" : "insert";
+  Screen& s = ctx.screen;
+  locate(s, traits.mode_line_row, traits.mode_line_col);
+  set_color(s, kFormFg, kFormBg);
+  print_text(s, to_overwrite ? "overwrite mode" : "insert mode   ");  // both 14 wide
+}
+
+// --- editing ---
+
+namespace {
+
+// Each edit keeps the field at its width W; c is the cursor, 1..W.
+
+void type_key(FormState& f, char key, bool insert) {
+  const std::string& t = f.field_text;
+  const size_t c = static_cast<size_t>(f.cursor);
+  const size_t width = static_cast<size_t>(f.field_width);
+  if (insert)
+    f.field_text = t.substr(0, c - 1) + key + t.substr(c - 1, width - c);  // the last character drops out
+  else
+    f.field_text = t.substr(0, c - 1) + key + t.substr(c);
+  ++f.cursor;  // past W it wraps to 1 when the cursor is next drawn
+}
+
+void delete_at_cursor(FormState& f) {
+  const size_t c = static_cast<size_t>(f.cursor);
+  f.field_text = f.field_text.substr(0, c - 1) + f.field_text.substr(c) + " ";
+}
+
+void clear_to_end(FormState& f) {
+  f.field_text = padded(f.field_text.substr(0, static_cast<size_t>(f.cursor - 1)),
+                        static_cast<size_t>(f.field_width));
+}
+
+void delete_before_cursor(FormState& f) {
+  if (f.cursor <= 1) return;
+  const size_t c = static_cast<size_t>(f.cursor);
+  f.field_text = f.field_text.substr(0, c - 2) + f.field_text.substr(c - 1) + " ";
+  --f.cursor;
+}
+
+bool ends_editing(const std::string& key) { return key == keys::esc || key == keys::up || key == keys::down; }
+
+// Applies one key that does not end editing.
+void apply_edit_key(ProgramContext& ctx, const FormTraits& traits, const std::string& key) {
+  FormState& f = ctx.form;
+  if (is_mode_toggle_key(key)) toggle_edit_mode(ctx, traits);
+  else if (f.field_width < 1 || f.field_text.size() != static_cast<size_t>(f.field_width)) return;
+  else if (key == keys::left) --f.cursor;
+  else if (key == keys::right) ++f.cursor;
+  else if (is_typing_key(key)) type_key(f, key[0], ctx.settings.edit_mode == "insert");
+  else if (key == "\x07" || key == keys::del) delete_at_cursor(f);
+  else if (key == "\x14") clear_to_end(f);
+  else if (key == keys::backspace) delete_before_cursor(f);
+  // anything else, RETURN included, does nothing
+}
+
+// The edit loop from its first step: draw, read a key, act, until a key leaves the entry.
+std::string edit_loop(ProgramContext& ctx, const FormTraits& traits, const EntrySpec& spec) {
+  for (;;) {
+    draw_field_cursor(ctx);
+    ctx.form.last_key = wait_key(ctx.screen);
+    if (ends_editing(ctx.form.last_key)) return commit_entry(ctx, traits, spec);
+    apply_edit_key(ctx, traits, ctx.form.last_key);
+  }
+}
+
+}  // namespace
+
+std::string edit_field(ProgramContext& ctx, const FormTraits& traits, const EntrySpec& spec) {
+  FormState& f = ctx.form;
+  f.field_width = static_cast<int>(f.field_text.size());
+  f.cursor = 1;
+  return edit_loop(ctx, traits, spec);
+}
+
+std::string start_typing(ProgramContext& ctx, const FormTraits& traits, const EntrySpec& spec,
+                         const std::string& key) {
+  FormState& f = ctx.form;
+  f.field_width = static_cast<int>(f.field_text.size());
+  f.field_text = std::string(f.field_text.size(), ' ');
+  f.cursor = 1;
+  if (f.field_width > 0) type_key(f, key[0], ctx.settings.edit_mode == "insert");
+  return edit_loop(ctx, traits, spec);
+}
+
+std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const EntrySpec& spec) {
+  show_entry_normal(ctx, traits);
+  FormState& f = ctx.form;
+  PlotSettings& p = ctx.settings;
+  switch (spec.kind) {
+    case EntryKind::function_text:
+      f.field_text = trim_trailing_spaces(f.field_text);
+      p.*spec.text = f.field_text;
+      break;
+    case EntryKind::number:
+    case EntryKind::count: {
+      const double value = read_number_field(f.field_text);
+      if (spec.number) p.*spec.number = value;
+      if (spec.single) p.*spec.single = static_cast<float>(value);
+      break;
+    }
+    case EntryKind::choice:
+    case EntryKind::unused: break;  // choices change by RETURN only
+  }
+  f.cursor = 1;
+  return f.last_key;
+}
+
+}  // namespace zylo

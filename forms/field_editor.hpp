@@ -1,0 +1,94 @@
+#pragma once
+// The single-line editor of the set-up forms: draws the selected entry, lets the
+// user retype it by typing or edit it character by character after a cursor
+// key, and commits it into the settings when the entry is left.
+//
+// Both forms use it. What differs between them is data: a FormTraits record per
+// form (where the mode line stands, how a field is shown normally) and an
+// EntrySpec per entry (where the field is, how its text is built, where a
+// committed text goes, whether ten cells are cleared before it is shown).
+#include <string>
+#include <string_view>
+
+#include "app/context.hpp"
+
+namespace zylo {
+
+// Form colours: text, the selected entry, the character under the editing cursor.
+constexpr int kFormFg = 11;
+constexpr int kFormBg = 4;
+constexpr int kSelectedFg = 14;
+constexpr int kSelectedBg = 1;
+constexpr int kCursorBg = 2;
+
+constexpr int kFunctionFieldWidth = 56;
+constexpr int kNumberFieldWidth = 10;
+
+struct ChoiceRing;  // forms/form_common.hpp
+
+enum class EntryKind {
+  unused,         // the kind of graph has no such entry; select_entry skips it
+  choice,         // changed by RETURN only
+  function_text,  // a function text, shown padded to 56 characters
+  number,         // a number; a long number text keeps its whole exponent when cut
+  count,          // a number whose text is simply cut
+};
+
+// One entry of a form for one kind of graph.
+struct EntrySpec {
+  EntryKind kind = EntryKind::unused;
+  int row = 0;  // where the field text starts
+  int col = 0;
+  std::string PlotSettings::* text = nullptr;  // choice or function text setting
+  double PlotSettings::* number = nullptr;     // number or count setting (double)
+  float PlotSettings::* single = nullptr;      // count setting held in single precision
+  int cut = 0;                                 // numbers: longest number text shown
+  int pad = 0;                                 // numbers: width the cut text is padded to
+  bool clears_ten_cells = false;               // ten cells cleared before it is shown selected
+  bool cursor_keys_edit = false;               // left and right start the editor here
+  const ChoiceRing* ring = nullptr;            // choices changed by the common RETURN rule
+};
+
+// What differs between the forms for the editor as a whole.
+struct FormTraits {
+  int mode_line_row;
+  int mode_line_col;
+  LineEnd normal_line_end;  // whether showing an entry normally ends the line
+};
+
+// --- texts ---
+// The text print_number writes, without its trailing space.
+std::string number_field_text(double value);
+// Cuts a number text to `width` characters; an exponent ("E+020") stays whole and
+// the digits before it go instead.
+std::string cut_number_text(const std::string& text, size_t width);
+std::string pad_function_text(std::string text);
+std::string trim_trailing_spaces(std::string text);
+// The number in a committed field: leading spaces, tabs and line feeds skipped; 0 if none.
+double read_number_field(std::string_view text);
+// The selected entry's text as built from its setting.
+std::string field_text_for(const PlotSettings& settings, const EntrySpec& spec);
+
+// Code 32, 40 to 57 except 44, 94, 97 to 122.
+bool is_typing_key(const std::string& key);
+// ^V or Ins.
+bool is_mode_toggle_key(const std::string& key);
+
+// --- drawing ---
+void show_entry_normal(ProgramContext& ctx, const FormTraits& traits);
+void show_entry_selected(ProgramContext& ctx, const EntrySpec& spec);
+// Wraps the cursor into 1..W, then draws the field with the cursor character marked.
+void draw_field_cursor(ProgramContext& ctx);
+// Insert becomes overwrite and back; rewrites the mode line.
+void toggle_edit_mode(ProgramContext& ctx, const FormTraits& traits);
+
+// --- editing; each returns the key that ended it (up, down or ESC) after committing ---
+// Left or right on the form: edit the field as it is, cursor at position 1.
+std::string edit_field(ProgramContext& ctx, const FormTraits& traits, const EntrySpec& spec);
+// A typing key on the form: the field becomes blank and the key is its first character.
+std::string start_typing(ProgramContext& ctx, const FormTraits& traits, const EntrySpec& spec,
+                         const std::string& key);
+// Stores the field into the entry's setting and sets the cursor back to 1.
+std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const EntrySpec& spec);
+
+}  // namespace zylo

@@ -1,0 +1,221 @@
+#include "forms/form_2d_layout.hpp"
+
+#include <array>
+
+namespace zylo {
+
+namespace {
+
+using P = PlotSettings;
+using EntryTable = std::array<EntrySpec, kEntryCount2d + 1>;  // index 0 unused
+
+constexpr EntrySpec choice(int row, int col, std::string P::* text, const ChoiceRing* ring = nullptr) {
+  return {.kind = EntryKind::choice, .row = row, .col = col, .text = text, .ring = ring};
+}
+
+constexpr EntrySpec function_text(int row, int col, std::string P::* text) {
+  return {.kind = EntryKind::function_text, .row = row, .col = col, .text = text};
+}
+
+constexpr EntrySpec number(int row, int col, double P::* value) {
+  return {.kind = EntryKind::number, .row = row, .col = col, .number = value,
+          .cut = kNumberFieldWidth, .pad = kNumberFieldWidth};
+}
+
+// pixel_step and t_count: the number text cut to 5 characters, in a 10-character field.
+constexpr EntrySpec count(int row, int col, double P::* value) {
+  return {.kind = EntryKind::count, .row = row, .col = col, .number = value, .cut = 5,
+          .pad = kNumberFieldWidth};
+}
+
+constexpr EntrySpec unused{};
+
+// On this form the entry number decides which entries clear ten cells when
+// selected and which ones the left and right keys edit.
+constexpr EntryTable with_entry_rules(EntryTable table) {
+  for (int entry = 1; entry <= kEntryCount2d; ++entry) {
+    table[entry].clears_ten_cells = entry >= 6 && entry <= 11;
+    table[entry].cursor_keys_edit = entry == 2 || entry == 3 || (entry >= 6 && entry <= 11);
+  }
+  return table;
+}
+
+constexpr EntryTable kParametricEntries = with_entry_rules({
+    unused,
+    choice(1, 51, &P::coord_name),
+    function_text(3, 23, &P::f_of_t),
+    function_text(4, 23, &P::g_of_t),
+    choice(5, 65, &P::notation, &kNotation),
+    choice(7, 65, &P::display_mode, &kDisplayMode),
+    number(8, 17, &P::x_min),
+    number(8, 38, &P::x_max),
+    number(9, 17, &P::y_min),
+    number(9, 38, &P::y_max),
+    number(10, 17, &P::t_min),
+    number(10, 38, &P::t_max),
+    count(11, 20, &P::t_count),
+    choice(21, 30, &P::graph_mode, &kNewOld),
+    choice(22, 34, &P::color_mode, &kSameNew),
+    choice(23, 26, &P::return_to_menu, &kYesNo),
+    choice(23, 52, &P::quit, &kYesNo),
+});
+
+constexpr EntryTable kRectangularEntries = with_entry_rules({
+    unused,
+    choice(1, 51, &P::coord_name),
+    function_text(4, 23, &P::f_of_x),
+    unused,
+    choice(5, 65, &P::notation, &kNotation),
+    choice(7, 65, &P::display_mode, &kDisplayMode),
+    number(8, 17, &P::x_min),
+    number(8, 38, &P::x_max),
+    number(9, 17, &P::y_min),
+    number(9, 38, &P::y_max),
+    unused,
+    unused,
+    count(12, 30, &P::pixel_step),
+    choice(21, 30, &P::graph_mode, &kNewOld),
+    choice(22, 34, &P::color_mode, &kSameNew),
+    choice(23, 26, &P::return_to_menu, &kYesNo),
+    choice(23, 52, &P::quit, &kYesNo),
+});
+
+constexpr EntryTable kPolarEntries = with_entry_rules({
+    unused,
+    choice(1, 51, &P::coord_name),
+    function_text(4, 23, &P::f_of_t),
+    unused,
+    choice(5, 65, &P::notation, &kNotation),
+    choice(7, 65, &P::display_mode, &kDisplayMode),
+    number(9, 26, &P::y_max),  // maximum radius
+    count(11, 30, &P::pixel_step),
+    unused,
+    unused,
+    number(13, 12, &P::t_min),  // start
+    number(13, 37, &P::t_max),  // finish
+    choice(14, 26, &P::draw_circles, &kYesNo),
+    choice(21, 30, &P::graph_mode, &kNewOld),
+    choice(22, 34, &P::color_mode, &kSameNew),
+    choice(23, 26, &P::return_to_menu, &kYesNo),
+    choice(23, 52, &P::quit, &kYesNo),
+});
+
+// --- drawing, section by section in the order the form is drawn ---
+
+constexpr FormLine kTitle[] = {
+    {1, 1, "               Coordinate system is 2-dimensional ", &P::coord_name},
+};
+
+constexpr FormLine kParametricFunctions[] = {
+    {3, 1, "Curve      x = f(t) = ", &P::f_of_t},
+    {4, 1, " function: y = g(t) = ", &P::g_of_t},
+};
+constexpr FormLine kPolarFunctions[] = {
+    {3, 1, "Curve"},
+    {4, 1, " function: r = f(t) = ", &P::f_of_t},
+    {5, 1, "Theta (t) is measured in radians."},
+};
+constexpr FormLine kRectangularFunctions[] = {
+    {3, 1, "Curve"},
+    {4, 1, " function: y = f(x) = ", &P::f_of_x},
+};
+
+constexpr FormLine kParametricLimits[] = {
+    {8, 1, "Limits: min x = ", nullptr, &P::x_min},
+    {9, 1, "        min y = ", nullptr, &P::y_min},
+    {10, 1, "        min t = ", nullptr, &P::t_min},
+    {11, 1, "How many t-values? ", nullptr, &P::t_count},
+};
+constexpr FormLine kRectangularLimits[] = {
+    {8, 1, "Limits: min x = ", nullptr, &P::x_min},
+    {9, 1, "        min y = ", nullptr, &P::y_min},
+    {10, 1, "There are 640 pixels across"},
+    {11, 1, " the screen in EGA mode."},
+    {12, 1, "Plot every nth pixel for n = ", nullptr, &P::pixel_step},
+};
+constexpr FormLine kPolarLimits[] = {
+    {9, 1, "Limits: maximum radius = ", nullptr, &P::y_max},
+    {10, 1, "There are 2880 pixels allotted."},
+    {11, 1, "Plot every nth pixel for n = ", nullptr, &P::pixel_step},
+    {12, 1, "limits are measured in revolutions:"},
+    {13, 1, "Start: t = ", nullptr, &P::t_min},
+    {14, 1, "Plot coordinate circles? ", &P::draw_circles},
+};
+
+constexpr FormLine kFixedLines[] = {
+    {21, 1, "Draw new or over old graph?  ", &P::graph_mode},
+    {22, 1, "   Use the same or a new color?  ", &P::color_mode},
+    {23, 1, "Return to opening menu?  ", &P::return_to_menu},
+    {23, 45, "quit?  ", &P::quit},
+};
+
+constexpr FormLine kNotationAndModeLine[] = {
+    {5, 65, "", &P::notation, nullptr, nullptr, " logic"},
+    {6, 65, "", &P::edit_mode, nullptr, nullptr, " mode"},
+};
+
+constexpr FormLine kHelpPanel[] = {
+    {10, 55, "Use up and down cursor"},
+    {11, 55, "keys to move between en-"},
+    {12, 55, "tries.  Typing then pro-"},
+    {13, 55, "duces new entry.  Use"},
+    {14, 55, "left and right keys to"},
+    {15, 55, "edit characters.  Then"},
+    {16, 55, "typing overwrites or"},
+    {17, 55, "inserts (^V toggles)."},
+    {18, 55, "^G deletes character."},
+    {19, 55, "^T deletes to end of line."},
+    {20, 55, "<RETURN> toggles choices."},
+    {21, 55, "<ESC> when done."},
+};
+
+constexpr FormLine kDisplayModeLine[] = {
+    {7, 65, "", &P::display_mode, nullptr, nullptr, " mode"},
+};
+
+constexpr FormLine kParametricRightLimits[] = {
+    {8, 30, "max x = ", nullptr, &P::x_max},
+    {9, 30, "max y = ", nullptr, &P::y_max},
+    {10, 30, "max t = ", nullptr, &P::t_max},
+};
+constexpr FormLine kRectangularRightLimits[] = {
+    {8, 30, "max x = ", nullptr, &P::x_max},
+    {9, 30, "max y = ", nullptr, &P::y_max},
+};
+constexpr FormLine kPolarRightLimits[] = {
+    {13, 25, "Finish: t = ", nullptr, &P::t_max},
+};
+
+const FormLines kParametricLayout[] = {kTitle,      kParametricFunctions,  kParametricLimits,
+                                       kFixedLines, kNotationAndModeLine,  kHelpPanel,
+                                       kDisplayModeLine, kParametricRightLimits};
+const FormLines kRectangularLayout[] = {kTitle,      kRectangularFunctions, kRectangularLimits,
+                                        kFixedLines, kNotationAndModeLine,  kHelpPanel,
+                                        kDisplayModeLine, kRectangularRightLimits};
+const FormLines kPolarLayout[] = {kTitle,      kPolarFunctions,      kPolarLimits,
+                                  kFixedLines, kNotationAndModeLine, kHelpPanel,
+                                  kDisplayModeLine, kPolarRightLimits};
+
+}  // namespace
+
+const EntrySpec& entry_spec_2d(CoordKind kind, int entry) {
+  static constexpr EntrySpec none{};
+  if (entry < 1 || entry > kEntryCount2d) return none;
+  switch (kind) {
+    case CoordKind::parametric: return kParametricEntries[entry];
+    case CoordKind::rectangular: return kRectangularEntries[entry];
+    case CoordKind::polar: return kPolarEntries[entry];
+  }
+  return none;
+}
+
+std::span<const FormLines> layout_2d(CoordKind kind) {
+  switch (kind) {
+    case CoordKind::parametric: return kParametricLayout;
+    case CoordKind::rectangular: return kRectangularLayout;
+    case CoordKind::polar: return kPolarLayout;
+  }
+  return kParametricLayout;
+}
+
+}  // namespace zylo

@@ -1,0 +1,127 @@
+#include "forms/form_common.hpp"
+
+namespace zylo {
+
+void draw_form_lines(ProgramContext& ctx, FormLines lines) {
+  Screen& s = ctx.screen;
+  const PlotSettings& p = ctx.settings;
+  set_color(s, kFormFg, kFormBg);
+  for (const FormLine& line : lines) {
+    locate(s, line.row, line.col);
+    print_text(s, line.label);
+    if (line.text) print_text(s, p.*line.text);
+    if (line.number) print_number(s, p.*line.number);
+    if (line.single) print_number(s, p.*line.single);
+    if (line.suffix) print_text(s, line.suffix);
+    if (line.col == 1) print_text(s, "", LineEnd::end);
+  }
+}
+
+namespace {
+
+const char* next_in_ring(const ChoiceRing& ring, const std::string& value) {
+  for (int i = 0; i < ring.count; ++i)
+    if (value == ring.values[i]) return ring.values[(i + 1) % ring.count];
+  return ring.values[0];
+}
+
+}  // namespace
+
+void toggle_ring_choice(ProgramContext& ctx, const EntrySpec& spec) {
+  if (!spec.ring || !spec.text) return;
+  const ChoiceRing& ring = *spec.ring;
+  PlotSettings& p = ctx.settings;
+  const char* next = next_in_ring(ring, p.*spec.text);
+  p.*spec.text = next;
+  if (ring.first_resets_colors && next == ring.values[0]) {
+    p.curve_color = 10;
+    p.second_color = 15;
+  }
+  FormState& f = ctx.form;
+  f.field_text = next;
+  Screen& s = ctx.screen;
+  locate(s, f.field_row, f.field_col);
+  set_color(s, kSelectedFg, kSelectedBg);
+  print_text(s, f.field_text);
+  set_color(s, kFormFg, kFormBg);
+  if (ring.suffix) print_text(s, ring.suffix);
+}
+
+void form_start_screen(ProgramContext& ctx) {
+  Screen& s = ctx.screen;
+  set_screen_mode(s, 2);
+  set_screen_mode(s, 0);
+  set_color(s, kFormFg, kFormBg);
+}
+
+void select_first_shown_entry(ProgramContext& ctx, const FormOps& ops) {
+  ctx.form.cursor = 1;
+  ops.select_entry(ctx);
+  show_entry_selected(ctx, ops.selected_spec(ctx));
+}
+
+namespace {
+
+enum class FormAction { ignore, move_down, move_up, toggle_mode, toggle_choice, edit, type, check };
+
+struct KeyBinding {
+  const std::string& key;
+  FormAction action;
+};
+
+// The fixed keys of the key loop besides ^V and Ins; typing keys come after them.
+const KeyBinding kFormKeys[] = {
+    {keys::down, FormAction::move_down}, {keys::up, FormAction::move_up},
+    {keys::ret, FormAction::toggle_choice}, {keys::left, FormAction::edit},
+    {keys::right, FormAction::edit},       {keys::esc, FormAction::check},
+};
+
+bool takes_typing(const EntrySpec& spec) {
+  // Typing on a choice is ignored, so a choice only ever holds one of its values.
+  return spec.kind == EntryKind::function_text || spec.kind == EntryKind::number ||
+         spec.kind == EntryKind::count;
+}
+
+FormAction action_of(const std::string& key, const EntrySpec& spec) {
+  if (is_mode_toggle_key(key)) return FormAction::toggle_mode;
+  for (const KeyBinding& binding : kFormKeys) {
+    if (key != binding.key) continue;
+    if (binding.action == FormAction::edit && !spec.cursor_keys_edit) return FormAction::ignore;
+    return binding.action;
+  }
+  if (is_typing_key(key)) return takes_typing(spec) ? FormAction::type : FormAction::ignore;
+  return FormAction::ignore;
+}
+
+void move_selection(ProgramContext& ctx, const FormOps& ops, int step) {
+  show_entry_normal(ctx, ops.traits);
+  ctx.form.entry += step;
+  ops.select_entry(ctx);
+  show_entry_selected(ctx, ops.selected_spec(ctx));
+}
+
+}  // namespace
+
+Stage run_form_key_loop(ProgramContext& ctx, const FormOps& ops) {
+  std::string key = wait_key(ctx.screen);
+  for (;;) {
+    ctx.form.last_key = key;
+    const EntrySpec& spec = ops.selected_spec(ctx);
+    switch (action_of(key, spec)) {
+      case FormAction::move_down: move_selection(ctx, ops, +1); break;
+      case FormAction::move_up: move_selection(ctx, ops, -1); break;
+      case FormAction::toggle_mode: toggle_edit_mode(ctx, ops.traits); break;
+      case FormAction::toggle_choice:
+        if (const std::optional<Stage> next = ops.toggle_choice(ctx)) return *next;
+        break;
+      // The editor hands back the key that ended it; it is dispatched like a new one.
+      case FormAction::edit: key = edit_field(ctx, ops.traits, spec); continue;
+      case FormAction::type: key = start_typing(ctx, ops.traits, spec, key); continue;
+      case FormAction::check: return ops.validate(ctx);
+      case FormAction::ignore: break;
+    }
+    key = wait_key(ctx.screen);
+  }
+}
+
+}  // namespace zylo

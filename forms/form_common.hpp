@@ -1,0 +1,67 @@
+#pragma once
+// What the two set-up forms share: their drawing from tables of lines, the
+// choices that RETURN steps through, and the key loop.
+#include <array>
+#include <optional>
+#include <span>
+
+#include "app/main_cycle.hpp"
+#include "forms/field_editor.hpp"
+
+namespace zylo {
+
+// One text of a form's drawing: a label, then optionally a setting and a suffix.
+// A line at column 1 ends with a new line; a line placed elsewhere does not.
+struct FormLine {
+  int row;
+  int col;
+  const char* label;
+  std::string PlotSettings::* text = nullptr;  // written as it is
+  double PlotSettings::* number = nullptr;     // written with print_number
+  float PlotSettings::* single = nullptr;      // written with print_number
+  const char* suffix = nullptr;
+};
+
+using FormLines = std::span<const FormLine>;
+
+// Writes the lines in order, in the form colours; later lines may overwrite earlier ones.
+void draw_form_lines(ProgramContext& ctx, FormLines lines);
+
+// The values RETURN steps through: each becomes the next, the last becomes the
+// first, and a value not in the ring becomes the first.
+struct ChoiceRing {
+  std::array<const char*, 3> values;
+  int count;
+  const char* suffix = nullptr;          // written after a new value, in the form colours
+  bool first_resets_colors = false;      // becoming the first value resets the curve colours
+};
+
+inline constexpr ChoiceRing kYesNo{{"yes", "no "}, 2};
+inline constexpr ChoiceRing kNewOld{{"new", "old"}, 2};
+inline constexpr ChoiceRing kSameNew{{"same", "new "}, 2};
+inline constexpr ChoiceRing kNotation{{"aos", "rpn"}, 2};
+// " mode   " wipes what is left of a longer previous value.
+inline constexpr ChoiceRing kDisplayMode{{"ega", "cga lo", "cga hi"}, 3, " mode   ", true};
+
+// RETURN on a choice entry with a ring: stores the next value and shows it selected.
+void toggle_ring_choice(ProgramContext& ctx, const EntrySpec& spec);
+
+// Mode 2 then mode 0 and the form colours: the start of a form after a plot or the opening.
+void form_start_screen(ProgramContext& ctx);
+
+// What a form gives the common key loop.
+struct FormOps {
+  FormTraits traits;
+  const EntrySpec& (*selected_spec)(const ProgramContext& ctx);
+  void (*select_entry)(ProgramContext& ctx);            // normalises entry, builds field_text
+  std::optional<Stage> (*toggle_choice)(ProgramContext& ctx);  // a stage when the form is left
+  Stage (*validate)(ProgramContext& ctx);
+};
+
+// Sets the cursor to 1, selects the current entry and shows it selected.
+void select_first_shown_entry(ProgramContext& ctx, const FormOps& ops);
+
+// Reads and dispatches keys until ESC or a change of form; returns the next stage.
+Stage run_form_key_loop(ProgramContext& ctx, const FormOps& ops);
+
+}  // namespace zylo
