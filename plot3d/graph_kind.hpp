@@ -1,0 +1,21 @@
+#pragma once
+// What the three-dimensional plotters need to know about the graph and the
+// display, and small helpers they share.
+#include "app/settings.hpp"
+
+namespace zylo {
+
+enum class Graph3d { rectangular, parametric };
+enum class Display3d { ega, cga_hi, cga_lo };
+
+// From display_letter of the request: 'h' "cga hi", 'l' "cga lo", else "ega".
+Display3d display_of(char display_letter);
+
+// A colour setting held in single precision as a drawing attribute.
+int color_attribute(float color);
+
+// True when value lies between the two limits, both included, whichever of
+// them is the larger. NaN lies nowhere.
+bool within_limits(double value, double limit_a, double limit_b);
+
+}  // namespace zylo

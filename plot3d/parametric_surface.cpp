@@ -1,0 +1,71 @@
+#include "plot3d/parametric_surface.hpp"
+
+#include <algorithm>
+
+#include "language/evaluator.hpp"
+#include "plot3d/graph_kind.hpp"
+#include "plot3d/projection.hpp"
+
+namespace zylo {
+
+namespace {
+
+struct WorldPoint {
+  double x, y, z;
+};
+
+// Slots 1 to 3; g may read x = f(u,v) and h may read x and y of the same point.
+WorldPoint evaluate_mesh_point(FunctionMachine& machine, double y_min) {
+  machine.undefined_floor = y_min;
+  const double x = evaluate_function(machine, 1);
+  machine.vars.x = x;
+  const double y = evaluate_function(machine, 2);
+  machine.vars.y = y;
+  const double z = evaluate_function(machine, 3);
+  return {x, y, z};
+}
+
+bool inside_box(const PlotSettings& s, const WorldPoint& p) {
+  return within_limits(p.x, s.x_min, s.x_max) && within_limits(p.y, s.y_min, s.y_max) &&
+         within_limits(p.z, s.z_min, s.z_max);
+}
+
+float mesh_steps(float lines) { return std::min(lines, static_cast<float>(kMaxMeshLines)); }
+
+}  // namespace
+
+void plot_parametric_surface(ProgramContext& ctx) {
+  const PlotSettings& s = ctx.settings;
+  FunctionMachine& machine = ctx.functions;
+  PointRows& rows = ctx.plot3d.rows;
+  const ViewConstants view = view_constants(ctx.geometry);
+  const int color = color_attribute(s.curve_color);
+  const float nu = mesh_steps(s.u_lines), nv = mesh_steps(s.v_lines);  // NaN: nothing drawn
+  ScreenPoint previous{};
+  for (float a = 0; a <= nu; a += 1) {
+    const int p = static_cast<int>(a) % 2;
+    machine.vars.u = s.u_min + (s.u_max - s.u_min) * a / nu;
+    for (float b = 0; b <= nv; b += 1) {
+      const int index = static_cast<int>(b);
+      machine.vars.v = s.v_min + (s.v_max - s.v_min) * b / nv;
+      const WorldPoint point = evaluate_mesh_point(machine, s.y_min);
+      GridPoint& here = rows.at(index, p);
+      here.valid = 1;
+      if (!inside_box(s, point)) {
+        here.valid = 0;
+        continue;
+      }
+      const ScreenPoint at = project_point(s, view, point.x, point.y, point.z);
+      here.column = at.column;
+      here.row = at.row;
+      if (b > 0 && rows.at(index - 1, p).valid == 1)
+        draw_line(ctx.screen, at.column, at.row, previous.column, previous.row, color);
+      const GridPoint& before = rows.at(index, 1 - p);
+      if (a > 0 && before.valid == 1)
+        draw_line(ctx.screen, at.column, at.row, before.column, before.row, color);
+      previous = at;
+    }
+  }
+}
+
+}  // namespace zylo

@@ -1,0 +1,14 @@
+#pragma once
+// The surface x = f(u,v), y = g(u,v), z = h(u,v) as a wire mesh, without
+// hidden-line removal.
+#include "app/context.hpp"
+
+namespace zylo {
+
+// u_lines steps in u and v_lines steps in v (at most 80 each). A grid point is
+// drawn when x, y and z each lie between their two limits, whichever is the
+// larger; it joins the previous v step and the previous u step when those
+// were drawn too. All lines in curve_color.
+void plot_parametric_surface(ProgramContext& ctx);
+
+}  // namespace zylo

@@ -1,0 +1,34 @@
+#pragma once
+// One three-dimensional graph from translation to the second key after it:
+// colours, screen (old picture or fresh view box), surface, space curve,
+// front edges, saved picture, captions.
+#include "app/main_cycle.hpp"
+#include "plot3d/graph_kind.hpp"
+
+namespace zylo {
+
+inline constexpr const char* kWaitText = "Wait while I think...........";
+
+// Rows and columns of the saved picture of a 3-D plot: both bands span
+// columns 0 to 3W/4, the view box with its labels.
+constexpr int kBottomBandRow = 175;
+
+// Surface z = f(x,y) and/or space curve. Returns Stage::form_3d_start after
+// the second key, or Stage::ended when a function text cannot be read.
+Stage plot_3d_rectangular(ProgramContext& ctx);
+
+// Parametric surface and/or space curve; as plot_3d_rectangular.
+Stage plot_3d_parametric(ProgramContext& ctx);
+
+// curve_color for the parametric surface and second_color for its curve.
+void choose_parametric_colors(PlotSettings& settings, Display3d display);
+
+// Clears, sets the display up again, and restores the old picture or draws
+// the view box with its labels.
+void prepare_3d_screen(ProgramContext& ctx);
+
+// Front edges, saved picture, key, captions on rows 23 and 24, key; back to
+// text mode unless "ega". Returns the next stage.
+Stage finish_3d_plot(ProgramContext& ctx, Graph3d graph);
+
+}  // namespace zylo
