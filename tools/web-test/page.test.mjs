@@ -1,0 +1,201 @@
+// The web page in the system's Chromium: the program runs as it does in the
+// window, its key presses stay the program's, the canvas shows the curve where
+// it belongs, and the page draws exactly what the scripted runner draws for
+// the same keys.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+
+import {
+  canvasPicture, firstDifference, launchChromium, openPage, pageDir, pageFiles, pagePicture, pageText,
+  pressKeys, programState, readPgm, readPngRgb, rgbOf, runSnap, scriptOf, startServer,
+} from './page_harness.mjs';
+
+// One session, step by step; after each step the program waits for a key and
+// the page's picture is kept under the step's name.
+const session = [
+  { name: 'welcome', keys: [] },
+  { name: 'help', keys: ['a'] },
+  { name: 'form', keys: ['ArrowUp'] },  // an extended key passes a wait too
+  {
+    // Rectangular graph; entry 2 retyped and edited to "x*x" with every editing key.
+    name: 'typed',
+    keys: ['Enter', 'ArrowDown', ...'x+xx*qq', 'Backspace', ...Array(5).fill('ArrowLeft'), 'Insert', '*',
+           'Control+G', 'Control+V', 'ArrowRight', 'Delete', 'Control+T'],
+  },
+  { name: 'graph', keys: ['Escape'] },
+  { name: 'back', keys: ['c'] },
+  { name: 'ended', keys: ['ArrowUp', 'Enter', 'Escape'] },  // quit? yes
+];
+
+// The plot of y = x*x for x and y from 0 to 1 in "ega": the plot area is rows
+// 0 to 320, column p stands for x = p/640, and samples are 10 columns apart.
+const plotBottomRow = 320;
+const curveAttribute = 11;  // the first curve after start-up
+function curveRowAt(column) {
+  const x = column / 640;
+  return Math.round(plotBottomRow - plotBottomRow * x * x);
+}
+// Columns left of 100 run under the caption on row 23.
+const checkedColumns = Array.from({ length: 54 }, (_, i) => 100 + 10 * i);
+
+const text = (rows, row) => rows[row - 1];
+
+describe('ZYLOMETRA web page in Chromium', () => {
+  let browser, server, page, problems, url;
+  const pictures = new Map();
+  const keyLog = [];
+
+  before(async () => {
+    ({ server, url } = await startServer());
+    browser = await launchChromium();
+    ({ page, problems } = await openPage(browser, url));
+    await page.exposeFunction('logKey', (entry) => keyLog.push(entry));
+    // Registered after the page's own handler, so it sees whether that one claimed the key.
+    await page.evaluate(() => window.addEventListener('keydown', (event) => window.logKey(
+      { key: event.key, ctrl: event.ctrlKey, prevented: event.defaultPrevented })));
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+
+  async function runStep(name) {
+    const step = session.find((s) => s.name === name);
+    if (step.keys.length > 0) await pressKeys(page, step.keys);
+    pictures.set(name, await pagePicture(page));
+    return pageText(page);
+  }
+
+  it('shows the welcome screen at 4:3, sharply scaled', async () => {
+    const rows = await runStep('welcome');
+    assert.match(text(rows, 5), /^ {22}ZYLOMETRA/);
+    assert.equal(text(rows, 19).slice(0, 27), 'Hit any key to continue... ');
+    const layout = await page.evaluate(() => {
+      const canvas = document.getElementById('display');
+      const box = canvas.getBoundingClientRect();
+      return { width: box.width, height: box.height, rendering: getComputedStyle(canvas).imageRendering,
+               scrollY: window.scrollY, native: [canvas.width, canvas.height] };
+    });
+    assert.deepEqual(layout.native, [640, 350]);
+    assert.deepEqual([layout.width, layout.height], [1280, 960]);
+    assert.equal(layout.rendering, 'pixelated');
+    const shown = await canvasPicture(page);
+    assert.deepEqual([shown.shotWidth, shown.shotHeight], [1280, 960]);
+    assert.equal(firstDifference(shown.rgb, shown.frame, shown.width, 3), null, 'screenshot = frame');
+  });
+
+  it('passes the welcome and help screens on key presses', async () => {
+    let rows = await runStep('help');
+    assert.equal(text(rows, 2).trimEnd(), 'Enter the function in AOS notation using lower case letters only.');
+    rows = await runStep('form');
+    assert.match(text(rows, 1), /Coordinate system is 2-dimensional parametric /);
+  });
+
+  it('leaves keys the program does not use to the browser', async () => {
+    const before = await programState(page);
+    await page.keyboard.press('F2');
+    await page.keyboard.press('Control+A');
+    const after = await programState(page);
+    assert.deepEqual([after.waits, after.queued, after.waiting], [before.waits, 0, true]);
+    const browserKeys = keyLog.filter((k) => k.key === 'F2' || (k.ctrl && k.key.toLowerCase() === 'a'));
+    assert.deepEqual(browserKeys.map((k) => k.prevented), [false, false]);
+  });
+
+  it('takes a function typed and edited into the form', async () => {
+    keyLog.length = 0;
+    const rows = await runStep('typed');
+    assert.match(text(rows, 1), /2-dimensional rectangular/);
+    assert.equal(text(rows, 4).trimEnd(), ' function: y = f(x) = x*x');
+    assert.equal(text(rows, 6).slice(64, 78), 'insert mode   ');
+    // Every key of the program was kept from the browser: no scrolling, no find, no paste.
+    const programKeys = keyLog.filter((k) => !['Control', 'Shift'].includes(k.key));
+    assert.equal(programKeys.length, session.find((s) => s.name === 'typed').keys.length);
+    assert.deepEqual(programKeys.filter((k) => !k.prevented), []);
+    assert.equal(await page.evaluate(() => window.scrollY), 0);
+  });
+
+  it('draws the graph on ESC, with the curve where it belongs on the canvas', async () => {
+    const rows = await runStep('graph');
+    const picture = pictures.get('graph');
+    assert.deepEqual([picture.width, picture.height], [640, 350]);
+    assert.equal(text(rows, 23).slice(0, 11), 'f(x) = x*x ');
+    const shown = await canvasPicture(page);
+    assert.equal(firstDifference(shown.rgb, rgbOf(picture), 640, 3), null, 'screenshot = picture');
+    const curveColour = picture.colours[curveAttribute];
+    assert.notEqual(curveColour, picture.colours[0]);
+    for (const column of checkedColumns) {
+      const row = curveRowAt(column);
+      const at = (row * 640 + column) * 3;
+      const seen = (shown.rgb[at] << 16) | (shown.rgb[at + 1] << 8) | shown.rgb[at + 2];
+      assert.equal(seen, curveColour, `curve colour at column ${column}, row ${row}`);
+      // Nowhere else in this column: the curve is one line, at most a sample step steep.
+      for (let y = 0; y <= plotBottomRow; ++y)
+        if (Math.abs(y - row) > 10) assert.notEqual(picture.pixels[y * 640 + column], curveAttribute,
+                                                    `stray curve pixel at ${column}, ${y}`);
+    }
+  });
+
+  it('returns to the form on a key, the function kept', async () => {
+    const rows = await runStep('back');
+    assert.match(text(rows, 1), /2-dimensional rectangular/);
+    assert.equal(text(rows, 4).trimEnd(), ' function: y = f(x) = x*x');
+  });
+
+  it('ends on quit, and a key starts the program again', async () => {
+    await runStep('ended');
+    assert.match(await page.evaluate(() => window.zylometra.notice()), /The program has ended/);
+    await pressKeys(page, ['x']);
+    assert.match(text(await pageText(page), 5), /ZYLOMETRA/);
+    assert.equal(await page.evaluate(() => window.zylometra.notice()), '');
+  });
+
+  it('draws exactly what the scripted runner draws for the same keys', () => {
+    const script = session.map((step) => scriptOf(step.keys) + (step.name === 'ended' ? '' : `<snap ${step.name}>`));
+    const out = runSnap(script.join(''));
+    try {
+      for (const step of session) {
+        const file = path.join(out, step.name === 'ended' ? 'final' : step.name);
+        const native = readPgm(`${file}.pgm`);
+        const web = pictures.get(step.name);
+        assert.deepEqual([web.width, web.height], [native.width, native.height], step.name);
+        assert.equal(firstDifference(web.pixels, native.pixels, web.width, 1), null, `${step.name}: attributes`);
+        const nativeRgb = readPngRgb(`${file}.png`);
+        assert.equal(firstDifference(rgbOf(web), nativeRgb.rgb, web.width, 3), null, `${step.name}: colours`);
+      }
+    } finally {
+      fs.rmSync(out, { recursive: true, force: true });
+    }
+  });
+
+  it('loaded nothing but its own files, without errors', () => {
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('ZYLOMETRA web page size and start', () => {
+  it('is under 1 MB and shows its first frame', async (t) => {
+    const bytes = pageFiles.map((name) => fs.statSync(path.join(pageDir, name)).size);
+    const total = bytes.reduce((a, b) => a + b, 0);
+    t.diagnostic(`page size: ${pageFiles.map((n, i) => `${n} ${bytes[i]}`).join(', ')}; total ${total} bytes`);
+    assert.ok(total < 1024 * 1024, `page of ${total} bytes`);
+    const { server, url } = await startServer();
+    const browser = await launchChromium();
+    try {
+      const times = [];
+      for (let run = 0; run < 5; ++run) {
+        const { page } = await openPage(browser, url);
+        times.push((await programState(page)).firstFrameMs);
+        await page.close();
+      }
+      times.sort((a, b) => a - b);
+      t.diagnostic(`time to first frame (ms, 5 fresh pages): ${times.map((ms) => ms.toFixed(0)).join(' ')}; ` +
+                   `median ${times[2].toFixed(0)}`);
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+});

@@ -1,0 +1,187 @@
+// What the browser test needs around the page: a static server on localhost,
+// the system's Chromium, the program's key waits, pictures out of the page,
+// and the scripted runner's pictures of the same keys.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { chromium } from 'playwright-core';
+import { PNG } from 'pngjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const repo = path.resolve(here, '..', '..');
+
+export const pageDir = process.env.ZYLOMETRA_PAGE_DIR || path.join(repo, 'build', 'web', 'page');
+export const snapTool = process.env.ZYLOMETRA_SNAP || path.join(repo, 'build', 'release', 'zylometra-snap');
+export const pageFiles = ['zylometra.html', 'zylometra.js', 'zylometra.wasm'];
+
+const contentTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+
+// Serves the page folder, nothing else, on a free port of 127.0.0.1.
+export async function startServer(dir = pageDir) {
+  const server = http.createServer((request, response) => {
+    const name = path.basename(new URL(request.url, 'http://localhost').pathname);
+    if (!pageFiles.includes(name)) {
+      response.writeHead(404).end();
+      return;
+    }
+    fs.readFile(path.join(dir, name), (error, body) => {
+      if (error) response.writeHead(404).end();
+      else response.writeHead(200, { 'content-type': contentTypes[path.extname(name)] }).end(body);
+    });
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, url: `http://127.0.0.1:${server.address().port}/zylometra.html` };
+}
+
+function findOnPath(name) {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    const candidate = path.join(dir, name);
+    try {
+      fs.accessSync(candidate, fs.constants.X_OK);
+      return candidate;
+    } catch {}
+  }
+  throw new Error(`${name} not found on PATH`);
+}
+
+// Debian's Chromium, headless; no browser of Playwright's own.
+export async function launchChromium() {
+  const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+                '--disable-sync', '--no-first-run'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // root has no sandbox
+  return chromium.launch({ executablePath: findOnPath('chromium'), args });
+}
+
+// Opens the page and waits until the program waits for its first key.
+export async function openPage(browser, url, viewport = { width: 1280, height: 1000 }) {
+  const page = await browser.newPage({ viewport, deviceScaleFactor: 1 });
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(error.message));
+  page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+  await page.goto(url);
+  await page.waitForFunction(() => window.zylometra && window.zylometra.state().waits > 0);
+  return { page, problems };
+}
+
+export async function programState(page) {
+  return page.evaluate(() => window.zylometra.state());
+}
+
+// Presses keys (Playwright names, e.g. 'a', 'Enter', 'Control+G') and waits
+// until the program has taken them all and waits for the next key.
+export async function pressKeys(page, keys) {
+  const before = (await programState(page)).waits;
+  for (const key of keys) await page.keyboard.press(key);
+  await page.waitForFunction((waits) => {
+    const state = window.zylometra.state();
+    return state.waits > waits && state.waiting && state.queued === 0;
+  }, before);
+}
+
+// The same keys in the scripted runner's notation.
+const scriptNames = {
+  Enter: '<ret>', Escape: '<esc>', Backspace: '<bs>', ArrowUp: '<up>', ArrowDown: '<down>',
+  ArrowLeft: '<left>', ArrowRight: '<right>', Insert: '<ins>', Delete: '<del>', '<': '<lt>',
+};
+export function scriptOf(keys) {
+  return keys.map((key) => {
+    const control = /^Control\+([a-zA-Z])$/.exec(key);
+    if (control) return `<^${control[1].toLowerCase()}>`;
+    return scriptNames[key] ?? key;
+  }).join('');
+}
+
+// An indexed picture: width, height, attribute per pixel, 16 colours as 0xRRGGBB.
+export async function pagePicture(page) {
+  const picture = await page.evaluate(() => window.zylometra.picture());
+  return { width: picture.width, height: picture.height,
+           pixels: Buffer.from(picture.pixels, 'base64'), colours: picture.colours };
+}
+
+export async function pageText(page) {
+  return page.evaluate(() => window.zylometra.textRows());
+}
+
+// The canvas as the browser drew it, with the scaling undone by sampling the
+// centre of each emulated pixel: RGB bytes at the display's own size, with
+// the frame the page drew (`frame`). The canvas is held still meanwhile, so a
+// blink cannot come between the two.
+export async function canvasPicture(page) {
+  await page.evaluate(() => window.zylometra.holdCanvas(true));
+  try {
+    const shown = await page.evaluate(() => window.zylometra.shown());
+    const shot = PNG.sync.read(await page.locator('#display').screenshot());
+    const { width, height } = shown;
+    const rgb = Buffer.alloc(width * height * 3);
+    for (let y = 0; y < height; ++y) {
+      const sy = Math.floor((y + 0.5) * shot.height / height);
+      for (let x = 0; x < width; ++x) {
+        const sx = Math.floor((x + 0.5) * shot.width / width);
+        shot.data.copy(rgb, (y * width + x) * 3, (sy * shot.width + sx) * 4, (sy * shot.width + sx) * 4 + 3);
+      }
+    }
+    const rgba = Buffer.from(shown.rgba, 'base64');
+    const frame = Buffer.alloc(width * height * 3);
+    for (let i = 0; i < width * height; ++i) rgba.copy(frame, i * 3, i * 4, i * 4 + 3);
+    return { width, height, rgb, frame, shotWidth: shot.width, shotHeight: shot.height };
+  } finally {
+    await page.evaluate(() => window.zylometra.holdCanvas(false));
+  }
+}
+
+// RGB bytes of an indexed picture.
+export function rgbOf(picture) {
+  const rgb = Buffer.alloc(picture.width * picture.height * 3);
+  picture.pixels.forEach((attribute, i) => {
+    const colour = picture.colours[attribute];
+    rgb[i * 3] = colour >> 16;
+    rgb[i * 3 + 1] = (colour >> 8) & 255;
+    rgb[i * 3 + 2] = colour & 255;
+  });
+  return rgb;
+}
+
+// Runs zylometra-snap on a script; returns the folder of its pictures.
+export function runSnap(script) {
+  const out = fs.mkdtempSync(path.join(os.tmpdir(), 'zylometra-web-'));
+  execFileSync(snapTool, ['--out', out, '--keys', script], { stdio: ['ignore', 'ignore', 'inherit'] });
+  return out;
+}
+
+// A binary PGM of the scripted runner: attribute numbers.
+export function readPgm(file) {
+  const bytes = fs.readFileSync(file);
+  const header = [];
+  let at = 0;
+  while (header.length < 4) {
+    while (/\s/.test(String.fromCharCode(bytes[at]))) ++at;
+    const start = at;
+    while (!/\s/.test(String.fromCharCode(bytes[at]))) ++at;
+    header.push(bytes.toString('latin1', start, at));
+  }
+  const [magic, width, height] = [header[0], Number(header[1]), Number(header[2])];
+  if (magic !== 'P5') throw new Error(`${file} is not a binary PGM`);
+  return { width, height, pixels: bytes.subarray(at + 1, at + 1 + width * height) };
+}
+
+// The scripted runner's PNG as RGB bytes.
+export function readPngRgb(file) {
+  const png = PNG.sync.read(fs.readFileSync(file));
+  const rgb = Buffer.alloc(png.width * png.height * 3);
+  for (let i = 0; i < png.width * png.height; ++i) png.data.copy(rgb, i * 3, i * 4, i * 4 + 3);
+  return { width: png.width, height: png.height, rgb };
+}
+
+// Where two equal-sized pictures first differ, or null; `bytes` per pixel.
+export function firstDifference(a, b, width, bytes) {
+  for (let i = 0; i < a.length; ++i)
+    if (a[i] !== b[i]) {
+      const pixel = Math.floor(i / bytes);
+      return { x: pixel % width, y: Math.floor(pixel / width), a: a[i], b: b[i] };
+    }
+  return null;
+}
