@@ -1,16 +1,14 @@
 // Scripted runs of the whole program.
 #include "app/script_run.hpp"
 
-#include "app/main_cycle.hpp"
-
 namespace zylo {
 
-RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures) {
+RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures, ProgramEntry program) {
   ScriptHost host(script, pictures);
   ctx.screen.host = &host;
   RunResult result;
   try {
-    run_program(ctx);
+    program(ctx);
     // Ended by itself: the display as it was at that moment.
     result.ended_by_itself = true;
     result.end_message = ctx.end_message;

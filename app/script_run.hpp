@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/context.hpp"
+#include "app/main_cycle.hpp"
 #include "screen/script.hpp"
 
 namespace zylo {
@@ -15,9 +16,13 @@ struct RunResult {
   std::string error;             // "" unless a picture could not be kept
 };
 
+// The program to run: run_program, or a stand-in in tests.
+using ProgramEntry = void (*)(ProgramContext&);
+
 // Runs a fresh program in `ctx` under the script. The picture "final" shows the
 // display when the script was used up, or when the program ended by itself.
-RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures);
+RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures,
+                     ProgramEntry program = run_program);
 
 // Pictures as files DIR/NAME.png, .pgm, .txt and .attr; DIR must exist.
 RunResult run_script(const Script& script, const std::string& out_dir);

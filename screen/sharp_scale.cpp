@@ -71,7 +71,7 @@ std::vector<ScaleTap> scale_taps(int source_size, int prescale, int target_size)
     const std::int64_t near = position >> 8;
     const std::int64_t far = std::min(near + 1, replicated - 1);
     ScaleTap tap{static_cast<int>(near / prescale), static_cast<int>(far / prescale), static_cast<int>(position & 255)};
-    if (tap.first == tap.second) tap.weight = 0;
+    if (tap.first == tap.second || tap.weight == 0) tap = ScaleTap{tap.first, tap.first, 0};
     taps.push_back(tap);
   }
   return taps;

@@ -1,8 +1,8 @@
 #pragma once
 // Sharp scaling of an indexed frame onto a host's pixels: each display pixel
 // is replicated a whole number of times (the placement's prescale) and only
-// the remaining fraction of the scale is smoothed, so a pixel edge blurs over
-// at most one host pixel. Colours come from a 16-entry table of host texels;
+// the remaining fraction of the scale (less than 2) is smoothed, so a pixel
+// edge blurs over at most two host pixels. Colours come from a 16-entry table of host texels;
 // smoothing mixes texels byte by byte, so any 32-bit channel order works.
 //
 // Everything works on regions, so a host can redraw just what changed (a
@@ -18,7 +18,7 @@
 namespace zylo {
 
 // One host column (or row) of the picture: the two source pixels it mixes and
-// the share of the second, 0 to 256.
+// the share of the second, 0 to 255; a tap that copies has second == first.
 struct ScaleTap {
   int first = 0;
   int second = 0;
