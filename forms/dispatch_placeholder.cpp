@@ -1,9 +1,8 @@
-// Stand-in until checking and dispatch exist.
+// Stand-in until the checks of the three-dimensional form exist.
 #include "forms/forms.hpp"
 
 namespace zylo {
 
-Stage validate_2d(ProgramContext&) { return Stage::form_2d_current; }
 Stage validate_3d(ProgramContext&) { return Stage::form_3d_current; }
 
 }  // namespace zylo

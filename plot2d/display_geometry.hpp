@@ -8,20 +8,37 @@
 namespace zylo {
 
 struct DisplayGeometry {
-  double last_column = 639;
-  double last_row = 349;
-  float column_divisor = 1;
-  float polar_divisor = 1;
-  float axis_color = 8;
-  double ring_scale = 1;
-  float ring_aspect = 0.82f;
+  double last_column = 639;  // largest pixel x
+  double last_row = 349;     // largest pixel y
+  float column_divisor = 1;  // 80 divided by the number of text columns
+  float polar_divisor = 1;   // divides polar offsets and the spacing of rectangular samples
+  float axis_color = 8;      // border, centre axes, ticks, circles, radial lines
+  double ring_scale = 1;     // factor of the coordinate-circle radii
+  float ring_aspect = 0.82f; // vertical over horizontal radius of the coordinate circles
 };
 
+// Fills the geometry of "ega", "cga lo" or "cga hi"; any other text gets "ega".
+void select_display_geometry(DisplayGeometry& geometry, std::string_view display_mode);
+
+// The plot area that the geometry implies; exact in all three modes.
+struct PlotArea {
+  double width;       // W = last_column + 1; W/2 is the column of the vertical centre axis
+  double centre_row;  // Y0: row of the horizontal centre axis
+  double height;      // H = 2 Y0: row of the bottom edge; the plot area is rows 0 to H
+  double tick_dx;     // horizontal tick spacing, W/20
+  double tick_dy;     // vertical tick spacing, H/20
+  int text_columns;   // C: text columns of the graphics screen
+};
+
+PlotArea plot_area(const DisplayGeometry& geometry);
+
 // Two bands made with save_region; empty until the first plot has finished.
+// Each band remembers the mode it was saved in; the bottom band goes back at
+// `bottom_row` (160 after a 2-D plot, another row after a 3-D plot).
 struct SavedPicture {
   PixelBuffer top;
   PixelBuffer bottom;
-  int bottom_row = 160;  // where the bottom band goes back
+  int bottom_row = 160;
 };
 
 }  // namespace zylo

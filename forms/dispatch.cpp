@@ -1,0 +1,97 @@
+#include "forms/dispatch.hpp"
+
+#include <array>
+#include <string>
+
+#include "language/translate.hpp"
+#include "plot2d/display_geometry.hpp"
+
+namespace zylo {
+
+namespace {
+
+struct DisplayChoice {
+  std::string_view display_mode;
+  char display_letter;
+  int screen_mode;
+};
+
+constexpr DisplayChoice kDisplayChoices[] = {
+    {"cga lo", 'l', 1},
+    {"cga hi", 'h', 2},
+    {"ega", 'e', 9},
+};
+
+// Any other text is taken as "ega", the default.
+const DisplayChoice& display_choice(std::string_view display_mode) {
+  for (const DisplayChoice& choice : kDisplayChoices)
+    if (choice.display_mode == display_mode) return choice;
+  return kDisplayChoices[2];
+}
+
+// Display colours (0-63) of attributes 1 to 15 in "ega" plots; attribute 0
+// keeps its default.
+constexpr std::array<int, 16> kEgaPlotPalette = {-1, 4,  16, 1,  5,  20, 56, 7,
+                                                 36, 60, 38, 54, 50, 11, 61, 63};
+
+void set_ega_plot_screen(Screen& screen) {
+  set_screen_mode(screen, 9, 1);
+  set_palette(screen);
+  for (int attribute = 1; attribute <= 15; ++attribute)
+    set_palette(screen, attribute, kEgaPlotPalette[attribute]);
+  set_color(screen, 8, 32);
+}
+
+// "new " takes the other second colour; "same" lowers curve_color so the
+// plotter's advance gives the previous curve's colour again.
+void step_colors(PlotSettings& s) {
+  if (s.color_mode == "new ")
+    s.second_color = 29 - s.second_color;
+  else
+    s.curve_color = s.curve_color - 1;
+}
+
+}  // namespace
+
+std::optional<Stage> dispatch_opening_steps(ProgramContext& ctx) {
+  PlotSettings& s = ctx.settings;
+  ctx.form.last_key = "%";
+  ctx.form.entry = 1;
+  if (s.quit == "yes") {
+    set_screen_mode(ctx.screen, 0);
+    clear_screen(ctx.screen);
+    return Stage::ended;
+  }
+  if (s.return_to_menu == "yes") {
+    s.return_to_menu = "no ";
+    return Stage::opening;
+  }
+  ctx.request.notation_letter = s.notation == "aos" ? 'a' : 'r';
+  return std::nullopt;
+}
+
+void dispatch_closing_steps(ProgramContext& ctx) {
+  PlotSettings& s = ctx.settings;
+  Screen& screen = ctx.screen;
+  const DisplayChoice& display = display_choice(s.display_mode);
+  ctx.request.display_letter = display.display_letter;
+  set_screen_mode(screen, display.screen_mode);
+  step_colors(s);
+  ctx.request.over_old_graph = s.graph_mode != "new";
+  clear_screen(screen);
+  select_display_geometry(ctx.geometry, display.display_mode);
+  if (display.screen_mode == 9) set_ega_plot_screen(screen);
+}
+
+void write_thinking_line(Screen& screen) { print_text(screen, kThinkingLine, LineEnd::end); }
+
+bool translate_for_plot(ProgramContext& ctx, std::string_view text, int slot) {
+  const std::string handed_over = std::string(text) + " ";
+  if (translate_function(ctx.functions, handed_over, slot, ctx.request.notation_letter) == Translation::ok)
+    return true;
+  report_function_error(ctx.screen, handed_over);
+  ctx.end_message = "error in function" + handed_over;
+  return false;
+}
+
+}  // namespace zylo

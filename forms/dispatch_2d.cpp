@@ -1,0 +1,110 @@
+// ESC on the two-dimensional form: the checks in their order, then the plot.
+#include <string>
+
+#include "forms/dispatch.hpp"
+#include "forms/dispatch_2d.hpp"
+#include "forms/forms.hpp"
+#include "plot2d/curve_plotters.hpp"
+#include "plot2d/plot_screen.hpp"
+
+namespace zylo {
+
+namespace {
+
+enum KindMask : unsigned {
+  kRectangular = 1u << static_cast<unsigned>(CoordKind::rectangular),
+  kPolar = 1u << static_cast<unsigned>(CoordKind::polar),
+  kParametric = 1u << static_cast<unsigned>(CoordKind::parametric),
+};
+
+struct Check2d {
+  unsigned kinds;                        // the kinds of graph it applies to
+  bool (*fails)(const PlotSettings& s);  // exact comparisons of the doubles
+  int entry;                             // the entry a failure selects
+};
+
+// Reversed limits pass; only equal limits cannot be plotted.
+constexpr Check2d kChecks2d[] = {
+    {kPolar, [](const PlotSettings& s) { return s.y_max <= 0; }, 6},
+    {kPolar, [](const PlotSettings& s) { return s.pixel_step <= 0; }, 7},
+    {kPolar, [](const PlotSettings& s) { return s.pixel_step > 2880; }, 7},
+    {kPolar, [](const PlotSettings& s) { return s.t_max == s.t_min; }, 10},
+    {kRectangular | kParametric, [](const PlotSettings& s) { return s.x_max == s.x_min; }, 6},
+    {kRectangular | kParametric, [](const PlotSettings& s) { return s.y_max == s.y_min; }, 8},
+    {kParametric, [](const PlotSettings& s) { return s.t_max == s.t_min; }, 10},
+    {kParametric, [](const PlotSettings& s) { return s.t_count <= 0; }, 12},
+    {kRectangular, [](const PlotSettings& s) { return s.pixel_step <= 0 || s.pixel_step > 320; }, 12},
+};
+
+constexpr double kMostTValues = 1000;
+
+bool applies(const Check2d& check, CoordKind kind) {
+  return (check.kinds & (1u << static_cast<unsigned>(kind))) != 0;
+}
+
+// The entry of the first check that fails, or 0 when all pass.
+int first_failing_entry(const PlotSettings& s) {
+  for (const Check2d& check : kChecks2d)
+    if (applies(check, s.coord_kind) && check.fails(s)) return check.entry;
+  return 0;
+}
+
+// Counts above their limit are clamped without a word.
+void clamp_counts(PlotSettings& s) {
+  if (s.coord_kind == CoordKind::parametric && s.t_count > kMostTValues) s.t_count = kMostTValues;
+}
+
+struct TextSlot {
+  const std::string PlotSettings::*text;
+  int slot;
+};
+
+struct PlotStart2d {
+  CoordKind kind;
+  bool clear_first;
+  TextSlot texts[2];  // slot 0 marks an unused place
+  Stage (*plot)(ProgramContext& ctx);
+};
+
+constexpr PlotStart2d kPlotStarts[] = {
+    {CoordKind::parametric, true, {{&PlotSettings::f_of_t, 1}, {&PlotSettings::g_of_t, 2}}, plot_parametric},
+    {CoordKind::polar, false, {{&PlotSettings::f_of_t, 1}, {nullptr, 0}}, plot_polar},
+    {CoordKind::rectangular, false, {{&PlotSettings::f_of_x, 1}, {nullptr, 0}}, plot_rectangular},
+};
+
+const PlotStart2d& plot_start(CoordKind kind) {
+  for (const PlotStart2d& start : kPlotStarts)
+    if (start.kind == kind) return start;
+  return kPlotStarts[0];
+}
+
+Stage start_2d_plot(ProgramContext& ctx) {
+  const PlotStart2d& start = plot_start(ctx.settings.coord_kind);
+  if (start.clear_first) clear_screen(ctx.screen);
+  write_thinking_line(ctx.screen);
+  for (const TextSlot& text : start.texts)
+    if (text.slot != 0 && !translate_for_plot(ctx, ctx.settings.*text.text, text.slot)) return Stage::ended;
+  prepare_plot_screen(ctx);
+  return start.plot(ctx);
+}
+
+}  // namespace
+
+Stage validate_2d(ProgramContext& ctx) {
+  if (const std::optional<Stage> stage = dispatch_opening_steps(ctx)) return *stage;
+  if (const int entry = first_failing_entry(ctx.settings)) {
+    ctx.form.entry = entry;
+    return Stage::form_2d_current;
+  }
+  clamp_counts(ctx.settings);
+  dispatch_closing_steps(ctx);
+  return start_2d_plot(ctx);
+}
+
+Stage plot_2d_from_settings(ProgramContext& ctx, const PlotSettings& settings) {
+  ctx.settings = settings;
+  ctx.settings.dimension = 2;
+  return validate_2d(ctx);
+}
+
+}  // namespace zylo

@@ -1,0 +1,70 @@
+// The end of a two-dimensional plot: saved picture, caption, key, text mode.
+#include <string>
+
+#include "plot2d/curve_plotters.hpp"
+
+namespace zylo {
+
+namespace {
+
+constexpr int kTopBandLastRow = 159;
+constexpr int kBottomBandFirstRow = 160;
+
+// Last row of the bottom band, by kind of graph and display mode.
+struct BandEnd {
+  CoordKind kind;
+  int ega;
+  int cga_lo;
+  int cga_hi;
+};
+
+constexpr BandEnd kBandEnds[] = {
+    {CoordKind::rectangular, 349, 199, 199},
+    {CoordKind::polar, 320, 199, 199},
+    {CoordKind::parametric, 320, 180, 180},
+};
+
+int bottom_band_last_row(CoordKind kind, const std::string& display_mode) {
+  for (const BandEnd& end : kBandEnds) {
+    if (end.kind != kind) continue;
+    if (display_mode == "cga lo") return end.cga_lo;
+    if (display_mode == "cga hi") return end.cga_hi;
+    return end.ega;
+  }
+  return kTopBandLastRow;
+}
+
+void save_plot_picture(ProgramContext& ctx, CoordKind kind) {
+  const double right = ctx.geometry.last_column;
+  SavedPicture& picture = ctx.saved_picture;
+  save_region(ctx.screen, 0, 0, right, kTopBandLastRow, picture.top);
+  save_region(ctx.screen, 0, kBottomBandFirstRow, right,
+              bottom_band_last_row(kind, ctx.settings.display_mode), picture.bottom);
+  picture.bottom_row = kBottomBandFirstRow;
+}
+
+// Rectangular and polar graphs both say "f(x) = ", with the text as translated.
+std::string caption(const PlotSettings& s, CoordKind kind) {
+  switch (kind) {
+    case CoordKind::rectangular: return "f(x) = " + s.f_of_x + " ";
+    case CoordKind::polar: return "f(x) = " + s.f_of_t + " ";
+    case CoordKind::parametric: return "x = " + s.f_of_t + "; y = " + s.g_of_t;
+  }
+  return {};
+}
+
+}  // namespace
+
+Stage finish_plot(ProgramContext& ctx, CoordKind kind) {
+  Screen& screen = ctx.screen;
+  save_plot_picture(ctx, kind);
+  locate(screen, 23, 1);
+  if (ctx.settings.display_mode == "ega") set_color(screen, 15);
+  print_text(screen, caption(ctx.settings, kind), LineEnd::end);
+  wait_key(screen);
+  set_screen_mode(screen, 2);
+  set_screen_mode(screen, 0);
+  return Stage::form_2d_start;
+}
+
+}  // namespace zylo
