@@ -9,4 +9,9 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libsdl2-dev libpng-dev zlib1g-dev kbd \
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev \
   clang libclang-rt-14-dev \
-  xvfb xdotool imagemagick procps >/dev/null
+  xvfb xdotool imagemagick procps python3 python3-xlib >/dev/null
+# The web page: Debian's emscripten (its optimizer needs node-acorn) and the
+# Chromium its browser test drives. Node.js and npm come with the machine;
+# Debian's are installed only where there are none.
+$SUDO apt-get install -y -qq --no-install-recommends emscripten node-acorn chromium >/dev/null
+command -v npm >/dev/null || $SUDO apt-get install -y -qq --no-install-recommends nodejs npm >/dev/null

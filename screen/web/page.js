@@ -1,9 +1,10 @@
 // The page's side of ZYLOMETRA's display (loaded before the program's code).
 //
-// It shows the frames the program hands over on the canvas, scaled to the
-// 4:3 shape of a PC monitor with every emulated pixel kept sharp, and queues
-// the key presses that the program then takes while it waits for a key
-// (screen/web/page_host.cpp). window.zylometra lets a test watch the program.
+// The program draws the picture at the canvas's size itself, sharply scaled
+// like the window's (screen/web/page_host.cpp); this side hands it the room
+// the page offers, puts the frames on the canvas, and queues the key presses
+// that the program takes while it waits for a key. window.zylometra lets a
+// test watch the program.
 Module.zylometraPage = (function () {
   'use strict';
   var canvas = document.getElementById('display');
@@ -22,23 +23,34 @@ Module.zylometraPage = (function () {
   var waits = 0;            // how often the program has begun to wait for a key
   var waiting = false;      // waiting now, with nothing taken since
   var picture = null;       // the display when the program last began to wait
-  var shown = null;         // the frame on the canvas now
+  var shown = null;         // the display frame on the canvas now
   var firstFrameMs = null;  // time of the first frame since navigation start
   var held = false;         // a test holds the canvas still; frames wait meanwhile
-  var pending = null;       // the newest frame while held
+  var heldFrame = null;     // the newest display frame while held
 
-  // --- scaling ---
+  // --- size ---
 
-  // The largest 4:3 rectangle in the window, in whole device pixels.
-  function fit() {
-    var ratio = window.devicePixelRatio || 1;
-    var width = Math.floor(Math.min(window.innerWidth * ratio, window.innerHeight * ratio * 4 / 3));
-    var height = Math.floor(width * 3 / 4);
-    canvas.style.width = (width / ratio) + 'px';
-    canvas.style.height = (height / ratio) + 'px';
+  function pixelRatio() { return window.devicePixelRatio || 1; }
+
+  // The page's room for the picture, in device pixels.
+  function room() {
+    return { width: Math.floor(window.innerWidth * pixelRatio()),
+             height: Math.floor(window.innerHeight * pixelRatio()) };
   }
-  window.addEventListener('resize', fit);
-  fit();
+
+  // One canvas pixel per device pixel.
+  function setCssSize(width, height) {
+    canvas.style.width = (width / pixelRatio()) + 'px';
+    canvas.style.height = (height / pixelRatio()) + 'px';
+  }
+
+  // Until the program draws at the new size (at its next key wait), the
+  // browser stretches the old picture to the new 4:3 rectangle.
+  window.addEventListener('resize', function () {
+    var r = room();
+    var width = Math.min(r.width, Math.round(r.height * 4 / 3));
+    setCssSize(width, Math.round(width * 3 / 4));
+  });
 
   // --- keyboard ---
 
@@ -79,61 +91,64 @@ Module.zylometraPage = (function () {
     return btoa(text);
   }
 
+  function exported(frame) {
+    if (!frame) return null;
+    return { width: frame.width, height: frame.height, pixels: base64Of(frame.pixels), colours: frame.colours };
+  }
+
   window.zylometra = {
     state: function () {
       return { waits: waits, waiting: waiting, queued: queued.length, firstFrameMs: firstFrameMs };
     },
-    // Attribute numbers and palette of the display at the last key wait, as picture files show it.
-    picture: function () {
-      if (!picture) return null;
-      return { width: picture.width, height: picture.height, pixels: base64Of(picture.pixels),
-               colours: picture.colours };
-    },
+    // Attribute numbers and colours (0xRRGGBB) of the display at the last key
+    // wait, as picture files show it (blinking text visible, no cursor).
+    picture: function () { return exported(picture); },
     // The 25 rows of the character grid at the last key wait.
     textRows: function () { return picture ? picture.rows.slice() : []; },
-    // The RGBA frame on the canvas now, at the display's own size.
-    shown: function () {
-      if (!shown) return null;
-      return { width: shown.width, height: shown.height, rgba: base64Of(shown.rgba) };
-    },
+    // The display frame the canvas shows now, cursor and blink phase included.
+    shown: function () { return exported(shown); },
     notice: function () { return notice.hidden ? '' : notice.textContent; },
     // Keeps the canvas as it is (true) so that a screenshot and shown() agree.
     holdCanvas: function (hold) {
       held = hold;
-      if (!held && pending) paint(pending);
-      pending = null;
+      if (held || !heldFrame) return;
+      context.putImageData(image, 0, 0);
+      shown = heldFrame;
+      heldFrame = null;
     },
   };
-
-  function paint(frame) {
-    if (canvas.width !== frame.width || canvas.height !== frame.height) {
-      canvas.width = frame.width;
-      canvas.height = frame.height;
-      image = null;
-    }
-    if (!image) image = context.createImageData(frame.width, frame.height);
-    image.data.set(frame.rgba);
-    context.putImageData(image, 0, 0);
-    shown = frame;
-  }
 
   // --- called by the program ---
 
   return {
-    showFrame: function (rgba, width, height) {
-      var frame = { width: width, height: height, rgba: rgba.slice() };
-      if (held) pending = frame;
-      else paint(frame);
+    room: room,
+    // rows: the canvas texels of rows area.y to area.y + area.height - 1;
+    // frame: the display frame they show.
+    showFrame: function (rows, width, height, area, frame) {
+      if (canvas.width !== width || canvas.height !== height || !image) {
+        canvas.width = width;
+        canvas.height = height;
+        image = context.createImageData(width, height);
+      }
+      setCssSize(width, height);
+      image.data.set(rows, area.y * width * 4);
+      if (held) {
+        heldFrame = frame;
+      } else {
+        context.putImageData(image, 0, 0, area.x, area.y, area.width, area.height);
+        shown = frame;
+      }
       if (firstFrameMs === null) {
         firstFrameMs = performance.now();
         notice.hidden = true;
       }
     },
-    noteWait: function (pixels, width, height, colours, text, columns) {
+    noteWait: function (frame, text, columns) {
       var rows = [];
       for (var row = 0; row < 25; ++row)
         rows.push(String.fromCharCode.apply(null, text.subarray(row * columns, (row + 1) * columns)));
-      picture = { width: width, height: height, pixels: pixels, colours: colours, rows: rows };
+      frame.rows = rows;
+      picture = frame;
       ++waits;
       waiting = true;
     },

@@ -1,5 +1,6 @@
 #include "screen/web/page_frame.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zylo {
@@ -12,26 +13,32 @@ bool in_visible_half(double now_ms, double half_period_ms) {
   return std::fmod(now_ms, 2 * half_period_ms) < half_period_ms;
 }
 
+bool has_blinking_text(const Screen& s) {
+  if (s.info.graphics) return false;
+  return std::any_of(s.cells.begin(), s.cells.end(), [](const TextCell& cell) { return cell.fg >= 16; });
+}
+
+// Bytes in memory order of a little-endian 32-bit texel (wasm is little-endian).
+std::uint32_t texel_of(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return 0xFF000000u | (std::uint32_t{blue} << 16) | (std::uint32_t{green} << 8) | red;
+}
+
 }  // namespace
 
-RenderOptions shown_options_at(double now_ms) {
+RenderOptions shown_options_at(const Screen& s, double now_ms) {
   RenderOptions options;
-  options.blink_visible = in_visible_half(now_ms, kTextBlinkHalfPeriodMs);
-  options.show_cursor = in_visible_half(now_ms, kCursorBlinkHalfPeriodMs);
+  options.blink_visible = !has_blinking_text(s) || in_visible_half(now_ms, kTextBlinkHalfPeriodMs);
+  options.show_cursor =
+      !s.info.graphics && s.cursor_visible && in_visible_half(now_ms, kCursorBlinkHalfPeriodMs);
   return options;
 }
 
-std::vector<std::uint8_t> rgba_pixels(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& colours) {
-  std::vector<std::uint8_t> rgba(frame.pixels.size() * 4);
-  std::uint8_t* out = rgba.data();
-  for (std::uint8_t attribute : frame.pixels) {
-    const std::uint32_t rgb = colours[attribute & 15];
-    *out++ = static_cast<std::uint8_t>(rgb >> 16);
-    *out++ = static_cast<std::uint8_t>(rgb >> 8);
-    *out++ = static_cast<std::uint8_t>(rgb);
-    *out++ = 0xFF;
-  }
-  return rgba;
+std::array<std::uint32_t, 16> canvas_texels(const std::array<std::uint32_t, 16>& colours) {
+  std::array<std::uint32_t, 16> texels{};
+  for (size_t i = 0; i < colours.size(); ++i)
+    texels[i] = texel_of(static_cast<std::uint8_t>(colours[i] >> 16), static_cast<std::uint8_t>(colours[i] >> 8),
+                         static_cast<std::uint8_t>(colours[i]));
+  return texels;
 }
 
 }  // namespace zylo

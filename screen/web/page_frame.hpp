@@ -1,11 +1,11 @@
 #pragma once
-// What the page's canvas shows: the frame at the moment's blink phase, as the
-// RGBA bytes a canvas takes. Plain C++, so it is tested without a browser.
+// What the page's canvas shows: the frame at the moment's blink phase, in the
+// texels of a canvas. Plain C++, so it is tested without a browser.
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "screen/render.hpp"
+#include "screen/screen.hpp"
 
 namespace zylo {
 
@@ -14,10 +14,12 @@ namespace zylo {
 constexpr double kTextBlinkHalfPeriodMs = 266.0;
 constexpr double kCursorBlinkHalfPeriodMs = 133.0;
 
-// The blink and cursor phases at a time on a steady clock.
-RenderOptions shown_options_at(double now_ms);
+// The blink and cursor phases of the screen at a time on a steady clock. A
+// screen without blinking text or a shown cursor looks the same at all times.
+RenderOptions shown_options_at(const Screen& s, double now_ms);
 
-// Red, green, blue and alpha bytes per pixel, rows top to bottom.
-std::vector<std::uint8_t> rgba_pixels(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& colours);
+// Canvas texels of the 16 attribute colours (0xRRGGBB): the bytes red, green,
+// blue and alpha in memory order, as canvas image data holds them.
+std::array<std::uint32_t, 16> canvas_texels(const std::array<std::uint32_t, 16>& colours);
 
 }  // namespace zylo

@@ -4,8 +4,9 @@
 #include <emscripten.h>
 
 #include <string>
-#include <vector>
+#include <utility>
 
+#include "screen/placement.hpp"
 #include "screen/web/browser_keys.hpp"
 #include "screen/web/page_frame.hpp"
 
@@ -19,17 +20,32 @@ constexpr int kKeyPollMs = 15;
 constexpr int kKeyEventCapacity = 64;
 
 // The page side lives in page.js as Module.zylometraPage.
-EM_JS(void, page_show_frame, (const std::uint8_t* rgba, int width, int height), {
-  Module.zylometraPage.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+EM_JS(void, page_canvas_room, (int* width, int* height), {
+  var room = Module.zylometraPage.room();
+  HEAP32[width >> 2] = room.width;
+  HEAP32[height >> 2] = room.height;
 });
+
+EM_JS(void, page_show_frame,
+      (const std::uint32_t* texels, int width, int height, int x, int y, int area_width, int area_height,
+       const std::uint8_t* pixels, int frame_width, int frame_height, const std::uint32_t* colours),
+      {
+        Module.zylometraPage.showFrame(
+            HEAPU8.subarray(texels + y * width * 4, texels + (y + area_height) * width * 4), width, height,
+            {x : x, y : y, width : area_width, height : area_height},
+            {width : frame_width, height : frame_height,
+             pixels : HEAPU8.slice(pixels, pixels + frame_width * frame_height),
+             colours : Array.from(HEAPU32.subarray(colours >> 2, (colours >> 2) + 16))});
+      });
 
 EM_JS(void, page_note_wait,
       (const std::uint8_t* pixels, int width, int height, const std::uint32_t* colours, const char* text,
        int columns),
       {
-        Module.zylometraPage.noteWait(HEAPU8.slice(pixels, pixels + width * height), width, height,
-                                      Array.from(HEAPU32.subarray(colours >> 2, (colours >> 2) + 16)),
-                                      HEAPU8.slice(text, text + 25 * columns), columns);
+        Module.zylometraPage.noteWait(
+            {width : width, height : height, pixels : HEAPU8.slice(pixels, pixels + width * height),
+             colours : Array.from(HEAPU32.subarray(colours >> 2, (colours >> 2) + 16))},
+            HEAPU8.slice(text, text + 25 * columns), columns);
       });
 
 EM_JS(int, page_take_key_event, (char* buffer, int capacity), {
@@ -60,14 +76,6 @@ void note_wait(const Screen& s) {
   page_note_wait(frame.pixels.data(), frame.width, frame.height, colours.data(), text.data(), s.info.columns);
 }
 
-// Whether the text screen holds blinking characters (graphics modes never blink).
-bool has_blinking_text(const Screen& s) {
-  if (s.info.graphics) return false;
-  for (const TextCell& cell : s.cells)
-    if (cell.fg >= 16) return true;
-  return false;
-}
-
 }  // namespace
 
 void PageHost::idle(Screen& s) {
@@ -83,15 +91,33 @@ void PageHost::idle(Screen& s) {
 }
 
 void PageHost::present(const Screen& s) {
-  const RenderOptions options = shown_options_at(emscripten_get_now());
-  ShownState now{s.revision, s.info.mode, true, false, frame_palette(s), true};
-  if (has_blinking_text(s)) now.blink_visible = options.blink_visible;
-  if (!s.info.graphics && s.cursor_visible) now.show_cursor = options.show_cursor;
-  if (now == shown_) return;
-  shown_ = now;
-  const IndexedFrame frame = render_indexed(s, {now.blink_visible, now.show_cursor});
-  const std::vector<std::uint8_t> rgba = rgba_pixels(frame, now.colours);
-  page_show_frame(rgba.data(), frame.width, frame.height);
+  const RenderOptions options = shown_options_at(s, emscripten_get_now());
+  FrameSource source{s.revision, s.info.mode, options.blink_visible, options.show_cursor, frame_palette(s)};
+  page_canvas_room(&source.room_width, &source.room_height);
+  if (shown_any_ && source == source_) return;
+
+  IndexedFrame frame = render_indexed(s, options);
+  PicturePlacement placement = place_picture(source.room_width, source.room_height, frame.width, frame.height);
+  placement.target.x = placement.target.y = 0;  // the canvas is the picture; the page centres it
+  const PixelRect whole{0, 0, placement.target.width, placement.target.height};
+  PixelRect area = whole;
+  const bool same_layout = shown_any_ && placement == scaler_.placement && frame.width == frame_.width &&
+                           frame.height == frame_.height && source.colours == source_.colours;
+  if (same_layout) {
+    const std::optional<PixelRect> changed = changed_area(frame_, frame);
+    area = changed ? host_area_of(scaler_, *changed) : PixelRect{};
+  } else {
+    scaler_ = make_sharp_scaler(placement, frame.width, frame.height);
+    texels_.assign(static_cast<size_t>(whole.width) * whole.height, 0);
+  }
+  source_ = source;
+  shown_any_ = true;
+  frame_ = std::move(frame);
+  if (whole.width == 0 || (same_layout && area.width == 0)) return;
+  draw_scaled(scaler_, frame_, canvas_texels(source.colours), area,
+              TexelCanvas{texels_.data(), whole.width, whole.height, whole.width});
+  page_show_frame(texels_.data(), whole.width, whole.height, area.x, area.y, area.width, area.height,
+                  frame_.pixels.data(), frame_.width, frame_.height, source.colours.data());
 }
 
 void PageHost::show_notice(std::string_view text) { page_show_notice(std::string(text).c_str()); }

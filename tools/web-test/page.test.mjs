@@ -79,8 +79,9 @@ describe('ZYLOMETRA web page in Chromium', () => {
       return { width: box.width, height: box.height, rendering: getComputedStyle(canvas).imageRendering,
                scrollY: window.scrollY, native: [canvas.width, canvas.height] };
     });
-    assert.deepEqual(layout.native, [640, 350]);
+    // The largest 4:3 picture in the 1280 by 1000 page, one canvas pixel per device pixel.
     assert.deepEqual([layout.width, layout.height], [1280, 960]);
+    assert.deepEqual(layout.native, [1280, 960]);
     assert.equal(layout.rendering, 'pixelated');
     const shown = await canvasPicture(page);
     assert.deepEqual([shown.shotWidth, shown.shotHeight], [1280, 960]);

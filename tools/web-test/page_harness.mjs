@@ -14,8 +14,10 @@ import { PNG } from 'pngjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '..', '..');
 
-export const pageDir = process.env.ZYLOMETRA_PAGE_DIR || path.join(repo, 'build', 'web', 'page');
-export const snapTool = process.env.ZYLOMETRA_SNAP || path.join(repo, 'build', 'release', 'zylometra-snap');
+// Where the page and the scripted runner are: the presets' build folders unless set.
+export const pageDir = path.resolve(process.env.ZYLOMETRA_PAGE_DIR || path.join(repo, 'build', 'web', 'page'));
+export const snapTool = path.resolve(process.env.ZYLOMETRA_SNAP ||
+                                     path.join(repo, 'build', 'release', 'zylometra-snap'));
 export const pageFiles = ['zylometra.html', 'zylometra.js', 'zylometra.wasm'];
 
 const contentTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
@@ -106,10 +108,10 @@ export async function pageText(page) {
   return page.evaluate(() => window.zylometra.textRows());
 }
 
-// The canvas as the browser drew it, with the scaling undone by sampling the
-// centre of each emulated pixel: RGB bytes at the display's own size, with
-// the frame the page drew (`frame`). The canvas is held still meanwhile, so a
-// blink cannot come between the two.
+// The canvas as the browser shows it, with the scaling undone by sampling
+// the centre of each display pixel: RGB bytes at the display's own size, and
+// the display frame the canvas shows (`frame`, RGB too). The canvas is held
+// still meanwhile, so a blink cannot come between the two.
 export async function canvasPicture(page) {
   await page.evaluate(() => window.zylometra.holdCanvas(true));
   try {
@@ -124,9 +126,7 @@ export async function canvasPicture(page) {
         shot.data.copy(rgb, (y * width + x) * 3, (sy * shot.width + sx) * 4, (sy * shot.width + sx) * 4 + 3);
       }
     }
-    const rgba = Buffer.from(shown.rgba, 'base64');
-    const frame = Buffer.alloc(width * height * 3);
-    for (let i = 0; i < width * height; ++i) rgba.copy(frame, i * 3, i * 4, i * 4 + 3);
+    const frame = rgbOf({ ...shown, pixels: Buffer.from(shown.pixels, 'base64') });
     return { width, height, rgb, frame, shotWidth: shot.width, shotHeight: shot.height };
   } finally {
     await page.evaluate(() => window.zylometra.holdCanvas(false));
