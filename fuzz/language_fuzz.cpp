@@ -1,7 +1,8 @@
 // Translates arbitrary text of up to 57 characters in both notations and
-// evaluates it for a few variable values. Traps when a result that reaches a
-// plotter is not a finite number, when the flag holds anything but 0 or 1,
-// or when an infix code that was accepted still holds an open parenthesis.
+// evaluates it for a few variable values, beside the plain one-code-at-a-time
+// machine of the tests. Traps when the two differ in result, flag, stack or
+// constants, when a result is not a finite number, or when an infix code that
+// was accepted still holds an open parenthesis.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "language/evaluator.hpp"
 #include "language/token_code.hpp"
 #include "language/translate.hpp"
+#include "tests/language/reference_evaluator.hpp"
 
 namespace {
 
@@ -21,14 +23,20 @@ void check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-void evaluate_everywhere(zylo::FunctionMachine& m, int slot) {
+bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+void evaluate_everywhere(zylo::FunctionMachine& m, zylo::FunctionMachine& plain, int slot) {
   for (double x : kSamples) {
-    m.vars = {x, x / 2 + 1, -x, x * x, 3 - x};
-    m.undefined_floor = -x;
-    m.point_valid = 1;
+    m.vars = plain.vars = {x, x / 2 + 1, -x, x * x, 3 - x};
+    m.undefined_floor = plain.undefined_floor = -x;
+    m.point_valid = plain.point_valid = 1;
     const double result = zylo::evaluate_function(m, slot);
+    const double expected = zylo::testing::reference_evaluate(plain, slot);
     check(std::isfinite(result));
-    check(m.point_valid == 0 || m.point_valid == 1);
+    check(same(result, expected) && m.point_valid == plain.point_valid);
+    for (int i = 1; i <= 10; ++i) check(same(m.stack.reg[i], plain.stack.reg[i]));
+    for (int i = 1; i <= zylo::kConstantEntries; ++i)
+      check(same(m.slots[slot].constants.entry[i], plain.slots[slot].constants.entry[i]));
     if (m.point_valid == 0) check(result == -x - 1);
   }
 }
@@ -39,16 +47,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size < kMaxText ? size : kMaxText);
   check(std::isfinite(zylo::convert_number(text)));
 
-  zylo::FunctionMachine m;  // fresh for each input, so a crash replays from its file alone
+  // Fresh for each input, so a crash replays from its file alone; the stack
+  // carries over between the runs of one input.
+  static zylo::FunctionMachine m, plain;
+  m = plain = zylo::FunctionMachine{};
   check(zylo::translate_function(m, text, 1, 'r') == zylo::Translation::ok);
-  evaluate_everywhere(m, 1);
+  plain.slots[1] = m.slots[1];
+  evaluate_everywhere(m, plain, 1);
 
   if (zylo::translate_function(m, text, 2, 'a') == zylo::Translation::ok) {
+    plain.slots[2] = m.slots[2];
     // Only a text of one entry, "(", keeps its parenthesis: it is not reduced.
     const auto& code = m.slots[2].function.code;
     for (int p = 1; p <= zylo::kCodePositions; ++p)
       if (code[p] == zylo::code::open_paren) check(p == 1 && code[2] == 0);
-    evaluate_everywhere(m, 2);
+    evaluate_everywhere(m, plain, 2);
   }
   return 0;
 }

@@ -1,4 +1,5 @@
-// The evaluator: one flat dispatch loop over the codes of a slot.
+// The evaluator: one flat dispatch loop over the prepared steps of a slot
+// (see prepared_function.hpp); each step does what its codes do, in order.
 //
 // Register 1 is kept in a local value, acc, so that a chain of operations
 // runs through a machine register. Registers 2..10 live in a window of a
@@ -10,11 +11,15 @@
 // A run executes at most 100 codes, each moving the window by at most one
 // cell, so a window that starts kWindowStart cells in never leaves the array.
 // The stack record is copied in at the start and out at every exit.
+//
+// Every value that enters acc from an operation is finite: a result that is
+// not takes the domain-error exit before anything is changed.
 #include "language/evaluator.hpp"
 
 #include <cmath>
 #include <cstring>
 
+#include "language/step_preparation.hpp"
 #include "language/token_code.hpp"
 
 namespace zylo {
@@ -23,23 +28,9 @@ namespace {
 constexpr int kRegisters = 10;
 constexpr int kWindowStart = kCodePositions;                       // room for 100 pushes
 constexpr int kCells = kWindowStart + kCodePositions + kRegisters;  // room for 100 drops
-constexpr int kMemoryCell = kCells;                                 // memories 1..3 follow the window
 
 static_assert(sizeof(EvaluatorStack::reg) == (kRegisters + 1) * sizeof(double));
 
-inline bool finite(double v) { return std::isfinite(v); }
-
-// The power operation of "^": any exponent for a positive base, a whole one
-// for any base. Returns false where it is undefined.
-inline bool power_of(double base, double exponent, double& result) {
-  if (base < 0 && std::floor(exponent) != exponent) return false;
-  result = exponent == 2 ? base * base : std::pow(base, exponent);
-  return finite(result);
-}
-
-inline double sign_of(double v) { return static_cast<double>((v > 0) - (v < 0)); }
-
-// The stack while a run lasts. Only these four operations move it.
 struct RunStack {
   double acc;   // register 1
   double* top;  // registers 2..10 are top[0..8]
@@ -63,138 +54,161 @@ struct RunStack {
     ++top;
     acc = v;
   }
+  // push a; r1 := v (from r2 and r1); drop. Registers 2..9 stay, 10 takes 9.
+  void push_and_replace_two(double v) {
+    top[8] = top[7];
+    acc = v;
+  }
+  // push a; push b; r1 := v (from r2 and r1); drop.
+  void push_two_and_replace_two(double v) {
+    --top;
+    top[0] = acc;
+    top[8] = top[7];
+    acc = v;
+  }
+  void exchange() {
+    const double r1 = acc;
+    acc = top[0];
+    top[0] = r1;
+  }
 };
+
+// One-operand operations: false where undefined or not finite.
+template <TokenKind K>
+inline bool one_operand(double r1, double& out) {
+  if constexpr (K == TokenKind::sine) out = std::sin(r1);
+  else if constexpr (K == TokenKind::cosine) out = std::cos(r1);
+  else if constexpr (K == TokenKind::tangent) out = std::tan(r1);
+  else if constexpr (K == TokenKind::arc_tangent) out = std::atan(r1);
+  else if constexpr (K == TokenKind::square) out = r1 * r1;
+  else if constexpr (K == TokenKind::cube) out = r1 * r1 * r1;
+  else if constexpr (K == TokenKind::cube_root) out = std::cbrt(r1);  // real cube root, also below 0
+  else if constexpr (K == TokenKind::absolute) out = std::fabs(r1);
+  else if constexpr (K == TokenKind::sign) out = static_cast<double>((r1 > 0) - (r1 < 0));
+  else if constexpr (K == TokenKind::integer) out = std::floor(r1);
+  else if constexpr (K == TokenKind::exponential) out = std::exp(r1);
+  else if constexpr (K == TokenKind::change_sign) out = -r1;
+  else if constexpr (K == TokenKind::square_root) {
+    if (r1 < 0) return false;
+    out = std::sqrt(r1);
+  } else if constexpr (K == TokenKind::natural_log) {
+    if (r1 <= 0) return false;
+    out = std::log(r1);
+  } else if constexpr (K == TokenKind::common_log) {
+    if (r1 <= 0) return false;
+    out = std::log10(r1);
+  }
+  return std::isfinite(out);
+}
+
+// Two-operand operations, r2 op r1: false where undefined or not finite.
+template <TokenKind K>
+inline bool two_operand(double r2, double r1, double& out) {
+  if constexpr (K == TokenKind::plus) out = r2 + r1;
+  else if constexpr (K == TokenKind::minus) out = r2 - r1;
+  else if constexpr (K == TokenKind::times) out = r2 * r1;
+  else if constexpr (K == TokenKind::divide) {
+    if (r1 == 0) return false;
+    out = r2 / r1;
+  } else if constexpr (K == TokenKind::power) {
+    // Any exponent for a positive base, a whole one for any base.
+    if (r2 < 0 && std::floor(r1) != r1) return false;
+    out = r1 == 2 ? r2 * r2 : std::pow(r2, r1);
+  }
+  return std::isfinite(out);
+}
+
+// The step still stands for the codes now in the slot.
+inline bool guard_holds(const PreparedStep& step, const TokenCode* code) {
+  std::uint64_t word;
+  std::memcpy(&word, code + step.guard_at, sizeof word);
+  return (word & step.guard_mask) == step.guard_value;
+}
 
 }  // namespace
 
 double evaluate_function(FunctionMachine& machine, int slot) noexcept {
   if (slot < 1 || slot > kSlotCount) return 0;
   FunctionSlot& fs = machine.slots[slot];
-  double* const constant = fs.constants.entry.data();  // entries 1..99
-  const FunctionVariables& var = machine.vars;
+  if (fs.prepared.owner != &fs) prepare_all_steps(machine, fs);
+  const TokenCode* const code = fs.function.code.data();
 
-  // The window, then memories 1..3. Kept in memory on purpose: values held in
-  // machine registers would be saved around every call of a maths function.
-  double cells[kCells + 3];
-  double* const memory = cells + kMemoryCell;
-  memory[0] = memory[1] = memory[2] = 0;
+  double cells[kCells];
   RunStack st{0, cells + kWindowStart};
   st.load(machine.stack);
-  int literal = 1;  // the entry the next code 29 pushes
-  double result = 0;
+  machine.scratch.memory = {0, 0, 0};
+  double result;
 
-  const TokenCode* pc = &fs.function.code[1];
-  const TokenCode* const past_last = pc + kCodePositions;
-  for (; pc != past_last; ++pc) {
-    const TokenCode c = *pc;
-    const double r1 = st.acc;
-    double v;  // the new value of a code that can fail; committed only when defined
-    switch (kind_of(c)) {
-      case TokenKind::end:
-        result = r1;
+  PreparedStep* step = fs.prepared.steps.data();
+  for (;; ++step) {
+    if (!guard_holds(*step, code)) prepare_steps(machine, fs, *step);  // the codes were rewritten
+    double v;  // the value of an operation; committed only when defined
+    switch (step->kind) {
+      case StepKind::push: st.push(*step->a); break;
+      case StepKind::exchange: st.exchange(); break;
+      case StepKind::keep: break;
+
+#define ZYLO_ONE_OPERAND_CASES(op)                                            \
+  case StepKind::op:                                                          \
+    if (!one_operand<TokenKind::op>(st.acc, v)) goto domain_error;            \
+    st.acc = v;                                                               \
+    break;                                                                    \
+  case StepKind::push_##op:                                                   \
+    if (!one_operand<TokenKind::op>(*step->a, v)) {                           \
+      st.push(*step->a);                                                      \
+      goto domain_error;                                                      \
+    }                                                                         \
+    st.push(v);                                                               \
+    break;
+      ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_OPERAND_CASES)
+#undef ZYLO_ONE_OPERAND_CASES
+
+#define ZYLO_TWO_OPERAND_CASES(op)                                            \
+  case StepKind::op:                                                          \
+    if (!two_operand<TokenKind::op>(st.top[0], st.acc, v)) goto domain_error; \
+    st.replace_two(v);                                                        \
+    break;                                                                    \
+  case StepKind::op##_operand:                                                \
+    if (!two_operand<TokenKind::op>(st.acc, *step->a, v)) {                   \
+      st.push(*step->a);                                                      \
+      goto domain_error;                                                      \
+    }                                                                         \
+    st.push_and_replace_two(v);                                               \
+    break;                                                                    \
+  case StepKind::op##_reversed:                                               \
+    if (!two_operand<TokenKind::op>(*step->a, st.acc, v)) {                   \
+      st.push(*step->a);                                                      \
+      st.exchange();                                                          \
+      goto domain_error;                                                      \
+    }                                                                         \
+    st.push_and_replace_two(v);                                               \
+    break;                                                                    \
+  case StepKind::push_##op:                                                   \
+    if (!two_operand<TokenKind::op>(*step->a, *step->b, v)) {                 \
+      st.push(*step->a);                                                      \
+      st.push(*step->b);                                                      \
+      goto domain_error;                                                      \
+    }                                                                         \
+    st.push_two_and_replace_two(v);                                           \
+    break;
+      ZYLO_TWO_OPERAND_OPS(ZYLO_TWO_OPERAND_CASES)
+#undef ZYLO_TWO_OPERAND_CASES
+
+      case StepKind::end:
+      case StepKind::past_end:
+        result = st.acc;
         goto finished;
-
-      // r1 := f(r1)
-      case TokenKind::sine:        v = std::sin(r1); goto set_top;
-      case TokenKind::cosine:      v = std::cos(r1); goto set_top;
-      case TokenKind::tangent:     v = std::tan(r1); goto set_top;
-      case TokenKind::arc_tangent: v = std::atan(r1); goto set_top;
-      case TokenKind::square:      v = r1 * r1; goto set_top;
-      case TokenKind::cube:        v = r1 * r1 * r1; goto set_top;
-      case TokenKind::cube_root:   v = std::cbrt(r1); goto set_top;
-      case TokenKind::absolute:    st.acc = std::fabs(r1); break;
-      case TokenKind::sign:        st.acc = sign_of(r1); break;
-      case TokenKind::integer:     st.acc = std::floor(r1); break;
-      case TokenKind::exponential: v = std::exp(r1); goto set_top;
-      case TokenKind::change_sign: st.acc = -r1; break;
-      case TokenKind::square_root:
-        if (r1 < 0) goto domain_error;
-        v = std::sqrt(r1);
-        goto set_top;
-      case TokenKind::natural_log:
-        if (r1 <= 0) goto domain_error;
-        v = std::log(r1);
-        goto set_top;
-      case TokenKind::common_log:
-        if (r1 <= 0) goto domain_error;
-        v = std::log10(r1);
-        goto set_top;
-
-      // r1 := r2 op r1, then drop
-      case TokenKind::plus:  v = st.top[0] + r1; goto set_pair;
-      case TokenKind::minus: v = st.top[0] - r1; goto set_pair;
-      case TokenKind::times: v = st.top[0] * r1; goto set_pair;
-      case TokenKind::divide:
-        if (r1 == 0) goto domain_error;
-        v = st.top[0] / r1;
-        goto set_pair;
-      case TokenKind::power:
-        if (!power_of(st.top[0], r1, v)) goto domain_error;
-        st.replace_two(v);
-        break;
-
-      // pushes
-      case TokenKind::push_x: v = var.x; goto push_value;
-      case TokenKind::push_y: v = var.y; goto push_value;
-      case TokenKind::push_t: v = var.t; goto push_value;
-      case TokenKind::push_u: v = var.u; goto push_value;
-      case TokenKind::push_v: v = var.v; goto push_value;
-      case TokenKind::recall_entry: v = constant[c - code::recall_base]; goto push_value;
-      case TokenKind::recall_1: st.push(memory[0]); break;
-      case TokenKind::recall_2: st.push(memory[1]); break;
-      case TokenKind::recall_3: st.push(memory[2]); break;
-      case TokenKind::next_literal:
-        if (literal > kConstantEntries) goto unknown_code;
-        st.push(constant[literal++]);
-        break;
-
-      // copies of r1; the stack does not move
-      case TokenKind::keep_entry: constant[c - code::keep_base] = r1; break;
-      case TokenKind::store_1: memory[0] = r1; break;
-      case TokenKind::store_2: memory[1] = r1; break;
-      case TokenKind::store_3: memory[2] = r1; break;
-
-      case TokenKind::exchange:
-        st.acc = st.top[0];
-        st.top[0] = r1;
-        break;
-
-      // Codes that only the infix reader's working list holds, and codes no
-      // row covers: push a copy of r1 and end with 0.
-      case TokenKind::open_paren:
-      case TokenKind::close_paren:
-      case TokenKind::consumed:
-      case TokenKind::unknown:
-        goto unknown_code;
+      case StepKind::unknown:
+        st.push(st.acc);
+        result = 0;
+        goto finished;
     }
-    continue;
-
-  // Shared tails of the cases above; each checks before it commits, so a
-  // failing code leaves the stack as it was.
-  set_top:
-    if (!finite(v)) goto domain_error;
-    st.acc = v;
-    continue;
-  set_pair:
-    if (!finite(v)) goto domain_error;
-    st.replace_two(v);
-    continue;
-  push_value:
-    if (!finite(v)) goto domain_error;  // a variable the caller left infinite
-    st.push(v);
-    continue;
+    *step->keep = st.acc;
   }
-  // Position 100 ran without an end: the result is r1.
-  result = st.acc;
 
 finished:
   st.store(machine.stack);
   return result;
-
-unknown_code:
-  st.push(st.acc);
-  st.store(machine.stack);
-  return 0;
 
 domain_error:
   st.store(machine.stack);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "language/prepared_function.hpp"
+
 namespace zylo {
 
 constexpr int kSlotCount = 6;
@@ -26,6 +28,7 @@ struct ConstantTable {
 struct FunctionSlot {
   CompiledFunction function;
   ConstantTable constants;
+  PreparedFunction prepared;  // the evaluator's cache of `function`; it checks it itself
 };
 
 struct FunctionVariables {
@@ -43,6 +46,7 @@ struct FunctionMachine {
   FunctionVariables vars;
   double point_valid = 1;      // cleared (0) by a domain error, never set by the evaluator
   double undefined_floor = 0;  // a domain error returns undefined_floor - 1
+  EvaluatorScratch scratch;    // the evaluator's memories, valid during one run
 };
 
 }  // namespace zylo

@@ -198,12 +198,12 @@ TEST_F(Evaluator, NeverSetsPointValid) {
   EXPECT_EQ(m.point_valid, 0);
 }
 
-TEST_F(Evaluator, NonFiniteVariableIsUndefined) {
+TEST_F(Evaluator, NonFiniteVariableMakesTheOperationUndefined) {
   m.undefined_floor = 0;
-  EXPECT_EQ(run("x", std::numeric_limits<double>::infinity()), -1);
+  EXPECT_EQ(run("x sin", std::numeric_limits<double>::infinity()), -1);
   EXPECT_EQ(m.point_valid, 0);
   m.point_valid = 1;
-  EXPECT_EQ(run("x sin", std::numeric_limits<double>::quiet_NaN()), -1);
+  EXPECT_EQ(run("x 1 +", std::numeric_limits<double>::quiet_NaN()), -1);
   EXPECT_EQ(m.point_valid, 0);
 }
 

@@ -1,0 +1,200 @@
+// Steps from codes. A step is chosen by the code at its position and the one
+// or two codes after it:
+//   operand, two-operand op            -> op_operand
+//   operand, operand, two-operand op   -> push_op
+//   operand, exch, two-operand op      -> op_reversed
+//   operand, one-operand op            -> push_op
+//   operand                            -> push
+//   one-operand op, two-operand op, exch, keep or store -> the same alone
+// and a keep or store that follows any of them becomes its keep target.
+// Operands are the variables, the recalls of constants, memories and the
+// next literal; a literal past entry 99 is an unknown code.
+#include "language/step_preparation.hpp"
+
+#include <cstring>
+
+#include "language/token_code.hpp"
+
+namespace zylo {
+namespace {
+
+constexpr StepKind one_operand_step(TokenKind k, bool with_push) {
+  switch (k) {
+#define ZYLO_ONE_CASE(op) \
+  case TokenKind::op: return with_push ? StepKind::push_##op : StepKind::op;
+    ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_CASE)
+#undef ZYLO_ONE_CASE
+    default: return StepKind::unknown;
+  }
+}
+
+enum class TwoForm { alone, operand, reversed, pushes };
+
+constexpr StepKind two_operand_step(TokenKind k, TwoForm form) {
+  switch (k) {
+#define ZYLO_TWO_CASE(op)                                                \
+  case TokenKind::op:                                                    \
+    return form == TwoForm::alone     ? StepKind::op                     \
+           : form == TwoForm::operand ? StepKind::op##_operand           \
+           : form == TwoForm::reversed ? StepKind::op##_reversed         \
+                                       : StepKind::push_##op;
+    ZYLO_TWO_OPERAND_OPS(ZYLO_TWO_CASE)
+#undef ZYLO_TWO_CASE
+    default: return StepKind::unknown;
+  }
+}
+
+constexpr bool is_one_operand(TokenKind k) { return one_operand_step(k, false) != StepKind::unknown; }
+constexpr bool is_two_operand(TokenKind k) {
+  return two_operand_step(k, TwoForm::alone) != StepKind::unknown;
+}
+
+// Every kind the evaluator runs is an operand, an operation, exch, a keep
+// target or the end; the rest are unknown codes to it.
+static_assert(is_one_operand(TokenKind::sine) && is_one_operand(TokenKind::change_sign));
+static_assert(is_two_operand(TokenKind::power) && !is_two_operand(TokenKind::exchange));
+static_assert(!is_one_operand(TokenKind::open_paren) && !is_two_operand(TokenKind::close_paren));
+
+struct Cursor {
+  FunctionMachine& machine;
+  FunctionSlot& slot;
+  int position;  // next code position to take, 1..101
+  int literals;  // codes 29 taken before position
+
+  TokenCode code_at(int p) const { return p <= kCodePositions ? slot.function.code[p] : TokenCode{0}; }
+  TokenKind kind_at(int p) const { return p <= kCodePositions ? kind_of(code_at(p)) : TokenKind::end; }
+
+  // The address an operand code pushes, or nullptr. `literal` is the number
+  // of the literal a code 29 there would push.
+  const double* operand_at(int p, int literal) const {
+    if (p > kCodePositions) return nullptr;
+    const TokenCode c = code_at(p);
+    switch (kind_of(c)) {
+      case TokenKind::push_x: return &machine.vars.x;
+      case TokenKind::push_y: return &machine.vars.y;
+      case TokenKind::push_t: return &machine.vars.t;
+      case TokenKind::push_u: return &machine.vars.u;
+      case TokenKind::push_v: return &machine.vars.v;
+      case TokenKind::recall_entry: return &slot.constants.entry[c - code::recall_base];
+      case TokenKind::recall_1: return &machine.scratch.memory[0];
+      case TokenKind::recall_2: return &machine.scratch.memory[1];
+      case TokenKind::recall_3: return &machine.scratch.memory[2];
+      case TokenKind::next_literal:
+        return literal <= kConstantEntries ? &slot.constants.entry[literal] : nullptr;
+      default: return nullptr;
+    }
+  }
+  int literal_count_at(int p) const { return kind_at(p) == TokenKind::next_literal ? 1 : 0; }
+
+  // The address a keep or store code writes, or nullptr.
+  double* keep_target_at(int p) const {
+    const TokenCode c = code_at(p);
+    switch (kind_at(p)) {
+      case TokenKind::keep_entry: return &slot.constants.entry[c - code::keep_base];
+      case TokenKind::store_1: return &machine.scratch.memory[0];
+      case TokenKind::store_2: return &machine.scratch.memory[1];
+      case TokenKind::store_3: return &machine.scratch.memory[2];
+      default: return nullptr;
+    }
+  }
+};
+
+// The step for the codes from cur.position on; returns how many codes it covers.
+int choose_step(const Cursor& cur, PreparedStep& step, int& literals_taken) {
+  const int p = cur.position;
+  literals_taken = 0;
+  step.a = step.b = nullptr;
+  if (p > kCodePositions) {
+    step.kind = StepKind::past_end;
+    return 0;
+  }
+  const TokenKind k = cur.kind_at(p);
+  if (const double* a = cur.operand_at(p, cur.literals + 1)) {
+    step.a = a;
+    literals_taken = cur.literal_count_at(p);
+    const TokenKind next = cur.kind_at(p + 1);
+    if (is_two_operand(next)) {
+      step.kind = two_operand_step(next, TwoForm::operand);
+      return 2;
+    }
+    if (is_one_operand(next)) {
+      step.kind = one_operand_step(next, true);
+      return 2;
+    }
+    if (next == TokenKind::exchange && is_two_operand(cur.kind_at(p + 2))) {
+      step.kind = two_operand_step(cur.kind_at(p + 2), TwoForm::reversed);
+      return 3;
+    }
+    const double* b = cur.operand_at(p + 1, cur.literals + literals_taken + 1);
+    if (b && is_two_operand(cur.kind_at(p + 2))) {
+      step.b = b;
+      literals_taken += cur.literal_count_at(p + 1);
+      step.kind = two_operand_step(cur.kind_at(p + 2), TwoForm::pushes);
+      return 3;
+    }
+    step.kind = StepKind::push;
+    return 1;
+  }
+  if (is_one_operand(k)) step.kind = one_operand_step(k, false);
+  else if (is_two_operand(k)) step.kind = two_operand_step(k, TwoForm::alone);
+  else if (k == TokenKind::exchange) step.kind = StepKind::exchange;
+  else if (cur.keep_target_at(p)) step.kind = StepKind::keep;
+  else if (k == TokenKind::end) step.kind = StepKind::end;
+  else step.kind = StepKind::unknown;
+  return 1;
+}
+
+bool ends_the_run(StepKind k) {
+  return k == StepKind::end || k == StepKind::past_end || k == StepKind::unknown;
+}
+
+// The guard of positions [position, position + count): the word of four codes
+// read from guard_at, masked to the covered lanes.
+void set_guard(const FunctionSlot& slot, PreparedStep& step, int count) {
+  const int at = step.position < kGuardLast ? step.position : kGuardLast;
+  std::uint16_t lanes[kMaxStepCodes] = {};
+  for (int i = 0; i < count; ++i) lanes[step.position - at + i] = 0xFFFF;
+  std::uint64_t mask = 0, word = 0;
+  std::memcpy(&mask, lanes, sizeof mask);
+  std::memcpy(&word, &slot.function.code[at], sizeof word);
+  step.guard_at = static_cast<std::uint8_t>(at);
+  step.guard_mask = mask;
+  step.guard_value = word & mask;
+}
+
+}  // namespace
+
+void prepare_steps(FunctionMachine& machine, FunctionSlot& slot, PreparedStep& from) noexcept {
+  Cursor cur{machine, slot, from.position, from.literals_before};
+  for (PreparedStep* step = &from;; ++step) {
+    step->position = static_cast<std::uint8_t>(cur.position);
+    step->literals_before = static_cast<std::uint8_t>(cur.literals);
+    int literals_taken = 0;
+    int count = choose_step(cur, *step, literals_taken);
+    step->keep = &machine.scratch.discard;
+    if (!ends_the_run(step->kind)) {
+      if (step->kind == StepKind::keep) {
+        step->keep = cur.keep_target_at(cur.position);
+      } else if (cur.position + count <= kCodePositions) {
+        if (double* target = cur.keep_target_at(cur.position + count)) {
+          step->keep = target;
+          ++count;
+        }
+      }
+    }
+    set_guard(slot, *step, count);
+    if (ends_the_run(step->kind)) return;
+    cur.position += count;
+    cur.literals += literals_taken;
+  }
+}
+
+void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept {
+  PreparedStep& first = slot.prepared.steps[0];
+  first.position = 1;
+  first.literals_before = 0;
+  prepare_steps(machine, slot, first);
+  slot.prepared.owner = &slot;
+}
+
+}  // namespace zylo
