@@ -3,6 +3,7 @@
 # Usage: snap_cli_test.sh PATH_TO_ZYLOMETRA_SNAP
 set -u
 snap=$1
+case $snap in /*) ;; *) snap=$(pwd)/$snap ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
