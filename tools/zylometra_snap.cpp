@@ -64,6 +64,8 @@ std::string parse_arguments(int argc, char** argv, Arguments& args) {
 }
 
 std::optional<std::string> read_file(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return std::nullopt;  // opens, but reads nothing
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;

@@ -67,6 +67,7 @@ expect_status 2 "two scripts" "$snap" --keys a "$work/script"
 expect_status 2 "--keys without text" "$snap" --keys
 expect_status 2 "unknown option" "$snap" --frobnicate --keys a
 expect_status 2 "missing script file" "$snap" "$work/no-such-script"
+expect_status 2 "script file is a folder" "$snap" "$work"
 
 # A folder that cannot be made: status 1.
 touch "$work/plain-file"
