@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "language/translate.hpp"
+#include "forms/dispatch.hpp"
+#include "plot2d/plot_screen.hpp"
 #include "plot3d/parametric_surface.hpp"
 #include "plot3d/space_curve.hpp"
 #include "plot3d/surface_xy.hpp"
@@ -29,22 +30,14 @@ constexpr SlotText kRectangularCurve[] = {
 constexpr SlotText kParametricCurve[] = {
     {&PlotSettings::f_of_t, 4}, {&PlotSettings::g_of_t, 5}, {&PlotSettings::h_of_t, 6}};
 
-// Each text goes with one blank appended. False after a text that cannot be
-// read: the message is on the screen and the program ends.
+// False after a text that cannot be read: the message is on the screen and
+// the program ends.
 template <size_t count>
 bool translate_texts(ProgramContext& ctx, const SlotText (&texts)[count]) {
-  for (const SlotText& entry : texts) {
-    const std::string text = ctx.settings.*entry.text + " ";
-    if (!translate_or_report(ctx.functions, ctx.screen, text, entry.slot,
-                             ctx.request.notation_letter)) {
-      ctx.end_message = "error in function" + text;
-      return false;
-    }
-  }
+  for (const SlotText& entry : texts)
+    if (!translate_for_plot(ctx, ctx.settings.*entry.text, entry.slot)) return false;
   return true;
 }
-
-void write_wait_line(ProgramContext& ctx) { print_text(ctx.screen, kWaitText, LineEnd::end); }
 
 double band_right(const ProgramContext& ctx) { return 3 * (ctx.geometry.last_column + 1) / 4; }
 
@@ -53,13 +46,6 @@ void save_3d_picture(ProgramContext& ctx) {
   save_region(ctx.screen, 0, 0, right, kBottomBandRow - 1, ctx.saved_picture.top);
   save_region(ctx.screen, 0, kBottomBandRow, right, ctx.geometry.last_row, ctx.saved_picture.bottom);
   ctx.saved_picture.bottom_row = kBottomBandRow;
-}
-
-// Each band goes back where it was taken, so a picture of a 2-D plot comes
-// back as it was drawn; restore_region clips it and reduces its colours.
-void restore_old_picture(ProgramContext& ctx) {
-  restore_region(ctx.screen, 0, 0, ctx.saved_picture.top);
-  restore_region(ctx.screen, 0, ctx.saved_picture.bottom_row, ctx.saved_picture.bottom);
 }
 
 std::string surface_caption(const PlotSettings& s, Graph3d graph) {
@@ -75,7 +61,7 @@ std::string curve_caption(const PlotSettings& s) {
 
 Stage plot_3d_rectangular(ProgramContext& ctx) {
   const PlotSettings& s = ctx.settings;
-  write_wait_line(ctx);
+  write_thinking_line(ctx.screen);
   if (wanted(s.draw_surface) && !translate_texts(ctx, kRectangularSurface)) return Stage::ended;
   if (wanted(s.draw_curve) && !translate_texts(ctx, kRectangularCurve)) return Stage::ended;
   prepare_3d_screen(ctx);
@@ -86,7 +72,7 @@ Stage plot_3d_rectangular(ProgramContext& ctx) {
 
 Stage plot_3d_parametric(ProgramContext& ctx) {
   const PlotSettings& s = ctx.settings;
-  write_wait_line(ctx);
+  write_thinking_line(ctx.screen);
   choose_parametric_colors(ctx.settings, display(ctx));
   if (wanted(s.draw_surface) && !translate_texts(ctx, kParametricSurface)) return Stage::ended;
   if (wanted(s.draw_curve) && !translate_texts(ctx, kParametricCurve)) return Stage::ended;
@@ -123,8 +109,8 @@ void prepare_3d_screen(ProgramContext& ctx) {
   }
   if (ctx.request.over_old_graph) {
     clear_screen(screen);
-    restore_old_picture(ctx);
-    return;
+    // Nothing saved in this mode: a fresh box, so the graph still has its limits.
+    if (restore_saved_picture(ctx)) return;
   }
   draw_view_box(screen, ctx.settings, ctx.geometry);
 }

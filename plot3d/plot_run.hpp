@@ -7,10 +7,8 @@
 
 namespace zylo {
 
-inline constexpr const char* kWaitText = "Wait while I think...........";
-
-// Rows and columns of the saved picture of a 3-D plot: both bands span
-// columns 0 to 3W/4, the view box with its labels.
+// The saved picture of a 3-D plot is split here; both bands span columns 0
+// to 3W/4, the view box with its labels.
 constexpr int kBottomBandRow = 175;
 
 // Surface z = f(x,y) and/or space curve. Returns Stage::form_3d_start after
@@ -24,7 +22,8 @@ Stage plot_3d_parametric(ProgramContext& ctx);
 void choose_parametric_colors(PlotSettings& settings, Display3d display);
 
 // Clears, sets the display up again, and restores the old picture or draws
-// the view box with its labels.
+// the view box with its labels. A picture saved by a 2-D plot comes back as
+// it was drawn; with no picture of this display mode a fresh box is drawn.
 void prepare_3d_screen(ProgramContext& ctx);
 
 // Front edges, saved picture, key, captions on rows 23 and 24, key; back to

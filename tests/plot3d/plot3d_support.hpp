@@ -76,17 +76,19 @@ inline bool all_lit_pixels_on(const Screen& s, ScreenPoint a, ScreenPoint b) {
   return true;
 }
 
-// Keys for the waits; remembers rows 23 and 24 at every wait and stops the
+// Keys for the waits: keeps a copy of the screen at every wait and stops the
 // program when the keys are used up.
 class RecordingKeys : public KeyHost {
  public:
   explicit RecordingKeys(std::vector<std::string> keys) : keys_(std::move(keys)) {}
   void idle(Screen& s) override {
-    rows_23_24.push_back({text_row(s, 23), text_row(s, 24)});
+    Screen copy = s;
+    copy.host = nullptr;
+    at_wait.push_back(std::move(copy));
     if (next_ >= keys_.size()) throw ProgramStopped{};
     s.keys.push_back(keys_[next_++]);
   }
-  std::vector<std::pair<std::string, std::string>> rows_23_24;
+  std::vector<Screen> at_wait;  // the screen as each wait found it
 
  private:
   std::vector<std::string> keys_;

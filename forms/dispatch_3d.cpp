@@ -1,0 +1,90 @@
+// ESC on the three-dimensional form: the checks and clamps in their order,
+// then the plot.
+
+#include "forms/dispatch.hpp"
+#include "forms/dispatch_3d.hpp"
+#include "forms/forms.hpp"
+#include "plot3d/plot_run.hpp"
+
+namespace zylo {
+
+namespace {
+
+bool parametric(const PlotSettings& s) { return s.coord_kind == CoordKind::parametric; }
+bool curve_wanted(const PlotSettings& s) { return s.draw_curve == "yes"; }
+bool parametric_surface_wanted(const PlotSettings& s) {
+  return parametric(s) && s.draw_surface == "yes";
+}
+bool always(const PlotSettings&) { return true; }
+
+constexpr double kMostTValues = 1000;
+constexpr float kMostLines = 80;
+
+// One row of the checks: a refusal that selects an entry, or a silent clamp.
+struct Check3d {
+  bool (*applies)(const PlotSettings& s);
+  bool (*fails)(const PlotSettings& s);  // nullptr for a clamp
+  int entry;
+  void (*clamp)(PlotSettings& s);  // nullptr for a refusal
+};
+
+// Anything but a parametric graph is drawn as z = f(x,y), whose grid needs
+// every maximum above its minimum ("not greater" also refuses NaN).
+bool rectangular(const PlotSettings& s) { return !parametric(s); }
+
+constexpr Check3d kChecks3d[] = {
+    {rectangular, [](const PlotSettings& s) { return !(s.x_max > s.x_min); }, 11, nullptr},
+    {rectangular, [](const PlotSettings& s) { return !(s.y_max > s.y_min); }, 13, nullptr},
+    {rectangular, [](const PlotSettings& s) { return !(s.z_max > s.z_min); }, 15, nullptr},
+    {always, [](const PlotSettings& s) { return s.x_max == s.x_min; }, 11, nullptr},
+    {always, [](const PlotSettings& s) { return s.y_max == s.y_min; }, 13, nullptr},
+    {always, [](const PlotSettings& s) { return s.z_max == s.z_min; }, 15, nullptr},
+    {curve_wanted, [](const PlotSettings& s) { return s.t_max == s.t_min; }, 21, nullptr},
+    {curve_wanted, [](const PlotSettings& s) { return s.t_count < 1; }, 25, nullptr},
+    {curve_wanted, nullptr, 0,
+     [](PlotSettings& s) { if (s.t_count > kMostTValues) s.t_count = kMostTValues; }},
+    {always, nullptr, 0, [](PlotSettings& s) { if (s.u_lines > kMostLines) s.u_lines = kMostLines; }},
+    {always, [](const PlotSettings& s) { return s.u_lines < 1; }, 23, nullptr},
+    {parametric_surface_wanted, [](const PlotSettings& s) { return s.u_max == s.u_min; }, 17, nullptr},
+    {parametric_surface_wanted, [](const PlotSettings& s) { return s.v_max == s.v_min; }, 19, nullptr},
+    {parametric_surface_wanted, nullptr, 0,
+     [](PlotSettings& s) { if (s.v_lines > kMostLines) s.v_lines = kMostLines; }},
+    {parametric_surface_wanted, [](const PlotSettings& s) { return s.v_lines < 1; }, 24, nullptr},
+};
+
+// Runs the checks in order; the entry of the first refusal, or 0. The clamps
+// before it have been applied.
+int first_failing_entry(PlotSettings& s) {
+  for (const Check3d& check : kChecks3d) {
+    if (!check.applies(s)) continue;
+    if (check.clamp) check.clamp(s);
+    else if (check.fails(s)) return check.entry;
+  }
+  return 0;
+}
+
+bool nothing_to_draw(const PlotSettings& s) {
+  return s.draw_curve == "no " && s.draw_surface == "no ";
+}
+
+}  // namespace
+
+Stage validate_3d(ProgramContext& ctx) {
+  if (const std::optional<Stage> stage = dispatch_opening_steps(ctx)) return *stage;
+  if (const int entry = first_failing_entry(ctx.settings)) {
+    ctx.form.entry = entry;
+    return Stage::form_3d_current;
+  }
+  // Neither surface nor curve: back to the welcome screen and the defaults.
+  if (nothing_to_draw(ctx.settings)) return Stage::opening;
+  dispatch_closing_steps(ctx);
+  return parametric(ctx.settings) ? plot_3d_parametric(ctx) : plot_3d_rectangular(ctx);
+}
+
+Stage plot_3d_from_settings(ProgramContext& ctx, const PlotSettings& settings) {
+  ctx.settings = settings;
+  ctx.settings.dimension = 3;
+  return validate_3d(ctx);
+}
+
+}  // namespace zylo

@@ -1,0 +1,206 @@
+// ESC on the 3-D form: checks and clamps in their order, the restart when
+// nothing is to be drawn, and the start of the plot.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "forms/dispatch_3d.hpp"
+#include "forms/forms.hpp"
+#include "support/key_feeder.hpp"
+
+namespace zylo {
+namespace {
+
+PlotSettings settings_3d(CoordKind kind) {
+  PlotSettings s;
+  s.dimension = 3;
+  s.coord_kind = kind;
+  s.coord_name = coord_name_of(kind);
+  return s;
+}
+
+struct Checked {
+  Stage stage;
+  int entry;
+  PlotSettings settings;
+};
+
+// validate_3d on the settings; a plot is answered with keys.
+Checked check(const PlotSettings& s) {
+  ProgramContext ctx;
+  testing::KeyFeeder keys(std::vector<std::string>(4, "a"));
+  ctx.screen.host = &keys;
+  ctx.form.entry = 7;
+  ctx.form.last_key = "x";
+  const Stage stage = plot_3d_from_settings(ctx, s);
+  if (stage == Stage::form_3d_current) EXPECT_EQ(ctx.form.last_key, "%");
+  return {stage, ctx.form.entry, ctx.settings};
+}
+
+using Change = std::function<void(PlotSettings&)>;
+
+// Every fault at once, then repaired one by one: each ESC selects the next entry.
+void expect_entries_in_order(PlotSettings s, const std::vector<std::pair<Change, int>>& faults,
+                             const std::vector<Change>& repairs) {
+  for (const auto& fault : faults) fault.first(s);
+  for (size_t n = 0; n < faults.size(); ++n) {
+    const Checked result = check(s);
+    EXPECT_EQ(result.stage, Stage::form_3d_current) << "fault " << n + 1;
+    EXPECT_EQ(result.entry, faults[n].second) << "fault " << n + 1;
+    repairs[n](s);
+  }
+  EXPECT_EQ(check(s).stage, Stage::form_3d_start);
+}
+
+TEST(Validate3d, RectangularChecksInOrder) {
+  expect_entries_in_order(
+      settings_3d(CoordKind::rectangular),
+      {{[](PlotSettings& s) { s.x_min = 1, s.x_max = 0; }, 11},
+       {[](PlotSettings& s) { s.y_min = 2, s.y_max = 2; }, 13},
+       {[](PlotSettings& s) { s.z_max = -1; }, 15},
+       {[](PlotSettings& s) { s.t_max = s.t_min; }, 21},
+       {[](PlotSettings& s) { s.t_count = 0.5; }, 25},
+       {[](PlotSettings& s) { s.u_lines = 0.5f; }, 23}},
+      {[](PlotSettings& s) { s.x_min = 0, s.x_max = 1; },
+       [](PlotSettings& s) { s.y_min = 0, s.y_max = 1; },
+       [](PlotSettings& s) { s.z_max = 1; },
+       [](PlotSettings& s) { s.t_max = 1; },
+       [](PlotSettings& s) { s.t_count = 1; },
+       [](PlotSettings& s) { s.u_lines = 1; }});
+}
+
+TEST(Validate3d, ParametricChecksInOrder) {
+  expect_entries_in_order(
+      settings_3d(CoordKind::parametric),
+      {{[](PlotSettings& s) { s.x_max = s.x_min; }, 11},
+       {[](PlotSettings& s) { s.y_max = s.y_min; }, 13},
+       {[](PlotSettings& s) { s.z_max = s.z_min; }, 15},
+       {[](PlotSettings& s) { s.t_max = s.t_min; }, 21},
+       {[](PlotSettings& s) { s.t_count = 0; }, 25},
+       {[](PlotSettings& s) { s.u_lines = 0; }, 23},
+       {[](PlotSettings& s) { s.u_max = s.u_min; }, 17},
+       {[](PlotSettings& s) { s.v_max = s.v_min; }, 19},
+       {[](PlotSettings& s) { s.v_lines = -3; }, 24}},
+      {[](PlotSettings& s) { s.x_max = -1; },  // reversed limits pass here
+       [](PlotSettings& s) { s.y_max = -1; },
+       [](PlotSettings& s) { s.z_max = -1; },
+       [](PlotSettings& s) { s.t_max = -1; },
+       [](PlotSettings& s) { s.t_count = 1; },
+       [](PlotSettings& s) { s.u_lines = 1; },
+       [](PlotSettings& s) { s.u_max = -1; },
+       [](PlotSettings& s) { s.v_max = -1; },
+       [](PlotSettings& s) { s.v_lines = 1; }});
+}
+
+TEST(Validate3d, ChecksThatApplyOnlyToWhatIsDrawn) {
+  struct Row { const char* what; CoordKind kind; Change change; Stage stage; int entry; };
+  const Row rows[] = {
+      {"no curve: t unchecked", CoordKind::rectangular,
+       [](PlotSettings& s) { s.draw_curve = "no "; s.t_max = s.t_min; s.t_count = 0; },
+       Stage::form_3d_start, 1},
+      {"no surface: u, v unchecked", CoordKind::parametric,
+       [](PlotSettings& s) { s.draw_surface = "no "; s.u_max = s.u_min; s.v_lines = 0; },
+       Stage::form_3d_start, 1},
+      {"u_lines checked without a surface", CoordKind::parametric,
+       [](PlotSettings& s) { s.draw_surface = "no "; s.u_lines = 0; }, Stage::form_3d_current, 23},
+      {"rectangular: v unchecked", CoordKind::rectangular,
+       [](PlotSettings& s) { s.v_max = s.v_min; s.v_lines = 0; }, Stage::form_3d_start, 1},
+      {"rectangular: x reversed", CoordKind::rectangular,
+       [](PlotSettings& s) { s.x_min = 1; s.x_max = 0; }, Stage::form_3d_current, 11},
+  };
+  for (const Row& row : rows) {
+    PlotSettings s = settings_3d(row.kind);
+    row.change(s);
+    const Checked result = check(s);
+    EXPECT_EQ(result.stage, row.stage) << row.what;
+    EXPECT_EQ(result.entry, row.entry) << row.what;
+  }
+}
+
+TEST(Validate3d, CountsAboveTheirLimitsAreClamped) {
+  PlotSettings s = settings_3d(CoordKind::parametric);
+  s.t_count = 5000;
+  s.u_lines = 200;
+  s.v_lines = 80.5f;
+  const Checked plotted = check(s);
+  EXPECT_EQ(plotted.stage, Stage::form_3d_start);
+  EXPECT_EQ(plotted.settings.t_count, 1000);
+  EXPECT_EQ(plotted.settings.u_lines, 80);
+  EXPECT_EQ(plotted.settings.v_lines, 80);
+
+  // Without a curve t_count stays; a rectangular graph leaves v_lines alone.
+  PlotSettings r = settings_3d(CoordKind::rectangular);
+  r.draw_curve = "no ";
+  r.t_count = 5000;
+  r.v_lines = 500;
+  const Checked rect = check(r);
+  EXPECT_EQ(rect.settings.t_count, 5000);
+  EXPECT_EQ(rect.settings.v_lines, 500);
+}
+
+TEST(Validate3d, NeitherSurfaceNorCurveRestarts) {
+  PlotSettings s = settings_3d(CoordKind::parametric);
+  s.draw_surface = "no ";
+  s.draw_curve = "no ";
+  EXPECT_EQ(check(s).stage, Stage::opening);
+  // The checks come first.
+  s.u_lines = 0;
+  EXPECT_EQ(check(s).stage, Stage::form_3d_current);
+}
+
+TEST(Validate3d, RestartShowsTheWelcomeScreenWithDefaults) {
+  ProgramContext ctx;
+  testing::KeyFeeder keys({"a", "a"});
+  ctx.screen.host = &keys;
+  PlotSettings s = settings_3d(CoordKind::rectangular);
+  s.draw_surface = "no ";
+  s.draw_curve = "no ";
+  s.f_of_x = "sin x";
+  ASSERT_EQ(plot_3d_from_settings(ctx, s), Stage::opening);
+  EXPECT_EQ(run_stage(ctx, Stage::opening), Stage::form_2d_start);
+  EXPECT_EQ(ctx.settings.f_of_x, "x");
+  EXPECT_EQ(ctx.settings.draw_surface, "yes");
+  EXPECT_EQ(ctx.settings.dimension, 2);
+}
+
+TEST(Validate3d, QuitAndReturnToMenuComeBeforeTheChecks) {
+  PlotSettings s = settings_3d(CoordKind::rectangular);
+  s.x_min = 2;  // unplottable
+  s.quit = "yes";
+  const Checked quit = check(s);
+  EXPECT_EQ(quit.stage, Stage::ended);
+  EXPECT_EQ(quit.entry, 1);
+  s.quit = "no ";
+  s.return_to_menu = "yes";
+  const Checked menu = check(s);
+  EXPECT_EQ(menu.stage, Stage::opening);
+  EXPECT_EQ(menu.settings.return_to_menu, "no ");
+}
+
+TEST(Validate3d, WaitLineOnTheGraphicsScreenInPlotColours) {
+  // An unreadable curve text ends the run right after the wait line.
+  ProgramContext ctx;
+  PlotSettings s = settings_3d(CoordKind::parametric);
+  s.g_of_t = "()";
+  EXPECT_EQ(plot_3d_from_settings(ctx, s), Stage::ended);
+  EXPECT_EQ(ctx.screen.info.mode, 9);
+  EXPECT_EQ(text_row(ctx.screen, 1).substr(0, 29), "Wait while I think...........");
+  EXPECT_EQ(cell_at(ctx.screen, 1, 1).fg, 8);
+  EXPECT_EQ(text_row(ctx.screen, 2).substr(0, 20), "error in function() ");
+  EXPECT_EQ(ctx.request.display_letter, 'e');
+}
+
+TEST(Validate3d, DispatchGoesToThePlotterOfTheKind) {
+  // Only the rectangular plotter reads f_of_x; only the parametric one f_of_uv.
+  PlotSettings rect = settings_3d(CoordKind::rectangular);
+  rect.f_of_uv = "()";
+  EXPECT_EQ(check(rect).stage, Stage::form_3d_start);
+  PlotSettings par = settings_3d(CoordKind::parametric);
+  par.f_of_x = "()";
+  EXPECT_EQ(check(par).stage, Stage::form_3d_start);
+  par.f_of_uv = "()";
+  EXPECT_EQ(check(par).stage, Stage::ended);
+}
+
+}  // namespace
+}  // namespace zylo
