@@ -26,6 +26,9 @@ const session = [
   },
   { name: 'graph', keys: ['Escape'] },
   { name: 'back', keys: ['c'] },
+  // Entry 5 to "cga lo" (entry 3 is skipped on this form), the same graph at 320 by 200.
+  { name: 'cga-lo', keys: ['ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter', 'Escape'] },
+  { name: 'back-again', keys: ['Enter'] },
   { name: 'ended', keys: ['ArrowUp', 'Enter', 'Escape'] },  // quit? yes
 ];
 
@@ -43,14 +46,14 @@ const checkedColumns = Array.from({ length: 54 }, (_, i) => 100 + 10 * i);
 const text = (rows, row) => rows[row - 1];
 
 describe('ZYLOMETRA web page in Chromium', () => {
-  let browser, server, page, problems, url;
+  let browser, server, page, problems, requests, url;
   const pictures = new Map();
   const keyLog = [];
 
   before(async () => {
     ({ server, url } = await startServer());
     browser = await launchChromium();
-    ({ page, problems } = await openPage(browser, url));
+    ({ page, problems, requests } = await openPage(browser, url));
     await page.exposeFunction('logKey', (entry) => keyLog.push(entry));
     // Registered after the page's own handler, so it sees whether that one claimed the key.
     await page.evaluate(() => window.addEventListener('keydown', (event) => window.logKey(
@@ -145,6 +148,44 @@ describe('ZYLOMETRA web page in Chromium', () => {
     assert.equal(text(rows, 4).trimEnd(), ' function: y = f(x) = x*x');
   });
 
+  it('draws the graph of another display mode at its own size', async () => {
+    await runStep('cga-lo');
+    const picture = pictures.get('cga-lo');
+    assert.deepEqual([picture.width, picture.height], [320, 200]);
+    const shown = await canvasPicture(page);
+    assert.deepEqual([shown.shotWidth, shown.shotHeight], [1280, 960]);
+    assert.equal(firstDifference(shown.rgb, rgbOf(picture), 320, 3), null, 'screenshot = picture');
+    const rows = await runStep('back-again');
+    assert.equal(text(rows, 7).slice(64, 75), 'cga lo mode');
+  });
+
+  it('follows the size of the page, in device pixels', async () => {
+    const canvasBox = () => page.evaluate(() => {
+      const canvas = document.getElementById('display');
+      const box = canvas.getBoundingClientRect();
+      return [box.width, box.height, canvas.width, canvas.height];
+    });
+    await page.setViewportSize({ width: 900, height: 600 });
+    await page.waitForFunction(() => document.getElementById('display').width === 800);
+    assert.deepEqual(await canvasBox(), [800, 600, 800, 600]);
+    await page.setViewportSize({ width: 1280, height: 1000 });
+    await page.waitForFunction(() => document.getElementById('display').width === 1280);
+    assert.deepEqual(await canvasBox(), [1280, 960, 1280, 960]);
+
+    const { page: sharp } = await openPage(browser, url, { width: 640, height: 500 }, 2);
+    try {
+      await sharp.waitForFunction(() => document.getElementById('display').width === 1280);
+      const box = await sharp.evaluate(() => {
+        const canvas = document.getElementById('display');
+        const rect = canvas.getBoundingClientRect();
+        return [rect.width, rect.height, canvas.width, canvas.height];
+      });
+      assert.deepEqual(box, [640, 480, 1280, 960]);
+    } finally {
+      await sharp.close();
+    }
+  });
+
   it('ends on quit, and a key starts the program again', async () => {
     await runStep('ended');
     assert.match(await page.evaluate(() => window.zylometra.notice()), /The program has ended/);
@@ -173,6 +214,7 @@ describe('ZYLOMETRA web page in Chromium', () => {
 
   it('loaded nothing but its own files, without errors', () => {
     assert.deepEqual(problems, []);
+    assert.deepEqual([...new Set(requests)].sort(), pageFiles.map((name) => new URL(name, url).href).sort());
   });
 });
 

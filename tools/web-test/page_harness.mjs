@@ -59,14 +59,17 @@ export async function launchChromium() {
 }
 
 // Opens the page and waits until the program waits for its first key.
-export async function openPage(browser, url, viewport = { width: 1280, height: 1000 }) {
-  const page = await browser.newPage({ viewport, deviceScaleFactor: 1 });
+// `problems` collects page errors and failed requests, `requests` every URL asked for.
+export async function openPage(browser, url, viewport = { width: 1280, height: 1000 }, deviceScaleFactor = 1) {
+  const page = await browser.newPage({ viewport, deviceScaleFactor });
   const problems = [];
+  const requests = [];
   page.on('pageerror', (error) => problems.push(error.message));
   page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+  page.on('request', (request) => requests.push(request.url()));
   await page.goto(url);
   await page.waitForFunction(() => window.zylometra && window.zylometra.state().waits > 0);
-  return { page, problems };
+  return { page, problems, requests };
 }
 
 export async function programState(page) {
