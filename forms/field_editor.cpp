@@ -39,9 +39,9 @@ double read_number_field(std::string_view text) {
 
 namespace {
 
-double number_of(const PlotSettings& settings, const EntrySpec& spec) {
-  if (spec.number) return settings.*spec.number;
-  if (spec.single) return settings.*spec.single;
+double number_of(const PlotSettings& settings, const FormEntry& form_entry) {
+  if (form_entry.number) return settings.*form_entry.number;
+  if (form_entry.single) return settings.*form_entry.single;
   return 0;
 }
 
@@ -52,14 +52,14 @@ std::string padded(std::string text, size_t width) {
 
 }  // namespace
 
-std::string field_text_for(const PlotSettings& settings, const EntrySpec& spec) {
-  switch (spec.kind) {
-    case EntryKind::function_text: return pad_function_text(settings.*spec.text);
+std::string field_text_for(const PlotSettings& settings, const FormEntry& form_entry) {
+  switch (form_entry.kind) {
+    case EntryKind::function_text: return pad_function_text(settings.*form_entry.text);
     case EntryKind::number:
-      return padded(cut_number_text(number_field_text(number_of(settings, spec)), spec.cut), spec.pad);
+      return padded(cut_number_text(number_field_text(number_of(settings, form_entry)), form_entry.cut), form_entry.pad);
     case EntryKind::count:
-      return padded(number_field_text(number_of(settings, spec)).substr(0, spec.cut), spec.pad);
-    case EntryKind::choice: return spec.text ? settings.*spec.text : std::string();
+      return padded(number_field_text(number_of(settings, form_entry)).substr(0, form_entry.cut), form_entry.pad);
+    case EntryKind::choice: return form_entry.text ? settings.*form_entry.text : std::string();
     case EntryKind::unused: return {};
   }
   return {};
@@ -82,10 +82,10 @@ void show_entry_normal(ProgramContext& ctx, const FormTraits& traits) {
   print_text(s, ctx.form.field_text, traits.normal_line_end);
 }
 
-void show_entry_selected(ProgramContext& ctx, const EntrySpec& spec) {
+void show_entry_selected(ProgramContext& ctx, const FormEntry& form_entry) {
   Screen& s = ctx.screen;
   const FormState& f = ctx.form;
-  if (spec.clears_ten_cells) {
+  if (form_entry.clears_ten_cells) {
     // A number written in full on the first drawing may reach past the field.
     locate(s, f.field_row, f.field_col);
     set_color(s, kFormFg, kFormBg);
@@ -178,48 +178,48 @@ void apply_edit_key(ProgramContext& ctx, const FormTraits& traits, const std::st
 }
 
 // The edit loop from its first step: draw, read a key, act, until a key leaves the entry.
-std::string edit_loop(ProgramContext& ctx, const FormTraits& traits, const EntrySpec& spec) {
+std::string edit_loop(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
   for (;;) {
     draw_field_cursor(ctx);
     ctx.form.last_key = wait_key(ctx.screen);
-    if (ends_editing(ctx.form.last_key)) return commit_entry(ctx, traits, spec);
+    if (ends_editing(ctx.form.last_key)) return commit_entry(ctx, traits, form_entry);
     apply_edit_key(ctx, traits, ctx.form.last_key);
   }
 }
 
 }  // namespace
 
-std::string edit_field(ProgramContext& ctx, const FormTraits& traits, const EntrySpec& spec) {
+std::string edit_field(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
   FormState& f = ctx.form;
   f.field_width = static_cast<int>(f.field_text.size());
   f.cursor = 1;
-  return edit_loop(ctx, traits, spec);
+  return edit_loop(ctx, traits, form_entry);
 }
 
-std::string start_typing(ProgramContext& ctx, const FormTraits& traits, const EntrySpec& spec,
+std::string start_typing(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry,
                          const std::string& key) {
   FormState& f = ctx.form;
   f.field_width = static_cast<int>(f.field_text.size());
   f.field_text = std::string(f.field_text.size(), ' ');
   f.cursor = 1;
   if (f.field_width > 0) type_key(f, key[0], ctx.settings.edit_mode == "insert");
-  return edit_loop(ctx, traits, spec);
+  return edit_loop(ctx, traits, form_entry);
 }
 
-std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const EntrySpec& spec) {
+std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
   show_entry_normal(ctx, traits);
   FormState& f = ctx.form;
   PlotSettings& p = ctx.settings;
-  switch (spec.kind) {
+  switch (form_entry.kind) {
     case EntryKind::function_text:
       f.field_text = trim_trailing_spaces(f.field_text);
-      p.*spec.text = f.field_text;
+      p.*form_entry.text = f.field_text;
       break;
     case EntryKind::number:
     case EntryKind::count: {
       const double value = read_number_field(f.field_text);
-      if (spec.number) p.*spec.number = value;
-      if (spec.single) p.*spec.single = static_cast<float>(value);
+      if (form_entry.number) p.*form_entry.number = value;
+      if (form_entry.single) p.*form_entry.single = static_cast<float>(value);
       break;
     }
     case EntryKind::choice:

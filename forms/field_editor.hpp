@@ -5,7 +5,7 @@
 //
 // Both forms use it. What differs between them is data: a FormTraits record per
 // form (where the mode line stands, how a field is shown normally) and an
-// EntrySpec per entry (where the field is, how its text is built, where a
+// FormEntry per entry (where the field is, how its text is built, where a
 // committed text goes, whether ten cells are cleared before it is shown).
 #include <string>
 #include <string_view>
@@ -35,7 +35,7 @@ enum class EntryKind {
 };
 
 // One entry of a form for one kind of graph.
-struct EntrySpec {
+struct FormEntry {
   EntryKind kind = EntryKind::unused;
   int row = 0;  // where the field text starts
   int col = 0;
@@ -67,7 +67,7 @@ std::string trim_trailing_spaces(std::string text);
 // The number in a committed field: leading spaces, tabs and line feeds skipped; 0 if none.
 double read_number_field(std::string_view text);
 // The selected entry's text as built from its setting.
-std::string field_text_for(const PlotSettings& settings, const EntrySpec& spec);
+std::string field_text_for(const PlotSettings& settings, const FormEntry& form_entry);
 
 // Code 32, 40 to 57 except 44, 94, 97 to 122.
 bool is_typing_key(const std::string& key);
@@ -76,7 +76,7 @@ bool is_mode_toggle_key(const std::string& key);
 
 // --- drawing ---
 void show_entry_normal(ProgramContext& ctx, const FormTraits& traits);
-void show_entry_selected(ProgramContext& ctx, const EntrySpec& spec);
+void show_entry_selected(ProgramContext& ctx, const FormEntry& form_entry);
 // Wraps the cursor into 1..W, then draws the field with the cursor character marked.
 void draw_field_cursor(ProgramContext& ctx);
 // Insert becomes overwrite and back; rewrites the mode line.
@@ -84,11 +84,11 @@ void toggle_edit_mode(ProgramContext& ctx, const FormTraits& traits);
 
 // --- editing; each returns the key that ended it (up, down or ESC) after committing ---
 // Left or right on the form: edit the field as it is, cursor at position 1.
-std::string edit_field(ProgramContext& ctx, const FormTraits& traits, const EntrySpec& spec);
+std::string edit_field(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry);
 // A typing key on the form: the field becomes blank and the key is its first character.
-std::string start_typing(ProgramContext& ctx, const FormTraits& traits, const EntrySpec& spec,
+std::string start_typing(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry,
                          const std::string& key);
 // Stores the field into the entry's setting and sets the cursor back to 1.
-std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const EntrySpec& spec);
+std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry);
 
 }  // namespace zylo

@@ -20,8 +20,8 @@ constexpr EntrySkip kEntrySkips2d[] = {
     {CoordKind::polar, 8, 10, 10},        {CoordKind::polar, 9, 7, 7},
 };
 
-const EntrySpec& selected_spec_2d(const ProgramContext& ctx) {
-  return entry_spec_2d(ctx.settings.coord_kind, ctx.form.entry);
+const FormEntry& selected_entry_2d(const ProgramContext& ctx) {
+  return form_entry_2d(ctx.settings.coord_kind, ctx.form.entry);
 }
 
 void select_entry_2d(ProgramContext& ctx) {
@@ -33,10 +33,10 @@ void select_entry_2d(ProgramContext& ctx) {
       f.entry = f.last_key == keys::up ? skip.to_up : skip.to_down;
       break;
     }
-  const EntrySpec& spec = selected_spec_2d(ctx);
-  f.field_row = spec.row;
-  f.field_col = spec.col;
-  f.field_text = field_text_for(ctx.settings, spec);
+  const FormEntry& form_entry = selected_entry_2d(ctx);
+  f.field_row = form_entry.row;
+  f.field_col = form_entry.col;
+  f.field_text = field_text_for(ctx.settings, form_entry);
 }
 
 // RETURN on entry 1: the next kind of graph; after polar, the 3-D form.
@@ -67,11 +67,11 @@ Stage next_kind_of_graph(ProgramContext& ctx) {
 
 std::optional<Stage> toggle_choice_2d(ProgramContext& ctx) {
   if (ctx.form.entry == 1) return next_kind_of_graph(ctx);
-  toggle_ring_choice(ctx, selected_spec_2d(ctx));
+  toggle_ring_choice(ctx, selected_entry_2d(ctx));
   return std::nullopt;
 }
 
-constexpr FormOps kForm2d{kFormTraits2d, selected_spec_2d, select_entry_2d, toggle_choice_2d, validate_2d};
+constexpr FormOps kForm2d{kFormTraits2d, selected_entry_2d, select_entry_2d, toggle_choice_2d, validate_2d};
 
 void draw_form_2d(ProgramContext& ctx) {
   for (FormLines section : layout_2d(ctx.settings.coord_kind)) draw_form_lines(ctx, section);

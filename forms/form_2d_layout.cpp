@@ -7,28 +7,28 @@ namespace zylo {
 namespace {
 
 using P = PlotSettings;
-using EntryTable = std::array<EntrySpec, kEntryCount2d + 1>;  // index 0 unused
+using EntryTable = std::array<FormEntry, kEntryCount2d + 1>;  // index 0 unused
 
-constexpr EntrySpec choice(int row, int col, std::string P::* text, const ChoiceRing* ring = nullptr) {
+constexpr FormEntry choice(int row, int col, std::string P::* text, const ChoiceRing* ring = nullptr) {
   return {.kind = EntryKind::choice, .row = row, .col = col, .text = text, .ring = ring};
 }
 
-constexpr EntrySpec function_text(int row, int col, std::string P::* text) {
+constexpr FormEntry function_text(int row, int col, std::string P::* text) {
   return {.kind = EntryKind::function_text, .row = row, .col = col, .text = text};
 }
 
-constexpr EntrySpec number(int row, int col, double P::* value) {
+constexpr FormEntry number(int row, int col, double P::* value) {
   return {.kind = EntryKind::number, .row = row, .col = col, .number = value,
           .cut = kNumberFieldWidth, .pad = kNumberFieldWidth};
 }
 
 // pixel_step and t_count: the number text cut to 5 characters, in a 10-character field.
-constexpr EntrySpec count(int row, int col, double P::* value) {
+constexpr FormEntry count(int row, int col, double P::* value) {
   return {.kind = EntryKind::count, .row = row, .col = col, .number = value, .cut = 5,
           .pad = kNumberFieldWidth};
 }
 
-constexpr EntrySpec unused{};
+constexpr FormEntry unused{};
 
 // On this form the entry number decides which entries clear ten cells when
 // selected and which ones the left and right keys edit.
@@ -198,8 +198,8 @@ const FormLines kPolarLayout[] = {kTitle,      kPolarFunctions,      kPolarLimit
 
 }  // namespace
 
-const EntrySpec& entry_spec_2d(CoordKind kind, int entry) {
-  static constexpr EntrySpec none{};
+const FormEntry& form_entry_2d(CoordKind kind, int entry) {
+  static constexpr FormEntry none{};
   if (entry < 1 || entry > kEntryCount2d) return none;
   switch (kind) {
     case CoordKind::parametric: return kParametricEntries[entry];

@@ -13,7 +13,7 @@ constexpr int kEntryCount2d = 16;
 inline constexpr FormTraits kFormTraits2d{6, 65, LineEnd::end};
 
 // Entry 1 to 16 for a kind of graph; an entry the kind does not use is `unused`.
-const EntrySpec& entry_spec_2d(CoordKind kind, int entry);
+const FormEntry& form_entry_2d(CoordKind kind, int entry);
 
 // The form's texts for a kind of graph, in drawing order.
 std::span<const FormLines> layout_2d(CoordKind kind);

@@ -27,12 +27,12 @@ const char* next_in_ring(const ChoiceRing& ring, const std::string& value) {
 
 }  // namespace
 
-void toggle_ring_choice(ProgramContext& ctx, const EntrySpec& spec) {
-  if (!spec.ring || !spec.text) return;
-  const ChoiceRing& ring = *spec.ring;
+void toggle_ring_choice(ProgramContext& ctx, const FormEntry& form_entry) {
+  if (!form_entry.ring || !form_entry.text) return;
+  const ChoiceRing& ring = *form_entry.ring;
   PlotSettings& p = ctx.settings;
-  const char* next = next_in_ring(ring, p.*spec.text);
-  p.*spec.text = next;
+  const char* next = next_in_ring(ring, p.*form_entry.text);
+  p.*form_entry.text = next;
   if (ring.first_resets_colors && next == ring.values[0]) {
     p.curve_color = 10;
     p.second_color = 15;
@@ -57,7 +57,7 @@ void form_start_screen(ProgramContext& ctx) {
 void select_first_shown_entry(ProgramContext& ctx, const FormOps& ops) {
   ctx.form.cursor = 1;
   ops.select_entry(ctx);
-  show_entry_selected(ctx, ops.selected_spec(ctx));
+  show_entry_selected(ctx, ops.selected_entry(ctx));
 }
 
 namespace {
@@ -76,20 +76,20 @@ const KeyBinding kFormKeys[] = {
     {keys::right, FormAction::edit},       {keys::esc, FormAction::check},
 };
 
-bool takes_typing(const EntrySpec& spec) {
+bool takes_typing(const FormEntry& form_entry) {
   // Typing on a choice is ignored, so a choice only ever holds one of its values.
-  return spec.kind == EntryKind::function_text || spec.kind == EntryKind::number ||
-         spec.kind == EntryKind::count;
+  return form_entry.kind == EntryKind::function_text || form_entry.kind == EntryKind::number ||
+         form_entry.kind == EntryKind::count;
 }
 
-FormAction action_of(const std::string& key, const EntrySpec& spec) {
+FormAction action_of(const std::string& key, const FormEntry& form_entry) {
   if (is_mode_toggle_key(key)) return FormAction::toggle_mode;
   for (const KeyBinding& binding : kFormKeys) {
     if (key != binding.key) continue;
-    if (binding.action == FormAction::edit && !spec.cursor_keys_edit) return FormAction::ignore;
+    if (binding.action == FormAction::edit && !form_entry.cursor_keys_edit) return FormAction::ignore;
     return binding.action;
   }
-  if (is_typing_key(key)) return takes_typing(spec) ? FormAction::type : FormAction::ignore;
+  if (is_typing_key(key)) return takes_typing(form_entry) ? FormAction::type : FormAction::ignore;
   return FormAction::ignore;
 }
 
@@ -97,7 +97,7 @@ void move_selection(ProgramContext& ctx, const FormOps& ops, int step) {
   show_entry_normal(ctx, ops.traits);
   ctx.form.entry += step;
   ops.select_entry(ctx);
-  show_entry_selected(ctx, ops.selected_spec(ctx));
+  show_entry_selected(ctx, ops.selected_entry(ctx));
 }
 
 }  // namespace
@@ -106,8 +106,8 @@ Stage run_form_key_loop(ProgramContext& ctx, const FormOps& ops) {
   std::string key = wait_key(ctx.screen);
   for (;;) {
     ctx.form.last_key = key;
-    const EntrySpec& spec = ops.selected_spec(ctx);
-    switch (action_of(key, spec)) {
+    const FormEntry& form_entry = ops.selected_entry(ctx);
+    switch (action_of(key, form_entry)) {
       case FormAction::move_down: move_selection(ctx, ops, +1); break;
       case FormAction::move_up: move_selection(ctx, ops, -1); break;
       case FormAction::toggle_mode: toggle_edit_mode(ctx, ops.traits); break;
@@ -115,8 +115,8 @@ Stage run_form_key_loop(ProgramContext& ctx, const FormOps& ops) {
         if (const std::optional<Stage> next = ops.toggle_choice(ctx)) return *next;
         break;
       // The editor hands back the key that ended it; it is dispatched like a new one.
-      case FormAction::edit: key = edit_field(ctx, ops.traits, spec); continue;
-      case FormAction::type: key = start_typing(ctx, ops.traits, spec, key); continue;
+      case FormAction::edit: key = edit_field(ctx, ops.traits, form_entry); continue;
+      case FormAction::type: key = start_typing(ctx, ops.traits, form_entry, key); continue;
       case FormAction::check: return ops.validate(ctx);
       case FormAction::ignore: break;
     }

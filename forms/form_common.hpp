@@ -44,7 +44,7 @@ inline constexpr ChoiceRing kNotation{{"aos", "rpn"}, 2};
 inline constexpr ChoiceRing kDisplayMode{{"ega", "cga lo", "cga hi"}, 3, " mode   ", true};
 
 // RETURN on a choice entry with a ring: stores the next value and shows it selected.
-void toggle_ring_choice(ProgramContext& ctx, const EntrySpec& spec);
+void toggle_ring_choice(ProgramContext& ctx, const FormEntry& form_entry);
 
 // Mode 2 then mode 0 and the form colours: the start of a form after a plot or the opening.
 void form_start_screen(ProgramContext& ctx);
@@ -52,7 +52,7 @@ void form_start_screen(ProgramContext& ctx);
 // What a form gives the common key loop.
 struct FormOps {
   FormTraits traits;
-  const EntrySpec& (*selected_spec)(const ProgramContext& ctx);
+  const FormEntry& (*selected_entry)(const ProgramContext& ctx);
   void (*select_entry)(ProgramContext& ctx);            // normalises entry, builds field_text
   std::optional<Stage> (*toggle_choice)(ProgramContext& ctx);  // a stage when the form is left
   Stage (*validate)(ProgramContext& ctx);

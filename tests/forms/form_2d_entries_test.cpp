@@ -32,9 +32,9 @@ TEST_P(EntryOrder, VisitsTheEntriesOfTheKindAndWraps) {
   for (size_t i = 0; i < c.entries.size(); ++i) {
     const testing::Wait& wait = run.waits[first + i];
     ASSERT_EQ(wait.form.entry, c.entries[i]) << "after key " << i + 1;
-    const EntrySpec& spec = entry_spec_2d(c.kind, c.entries[i]);
-    EXPECT_EQ(wait.screen.cells[(spec.row - 1) * 80 + spec.col - 1].bg, 1) << "entry " << c.entries[i];
-    const EntrySpec& left = entry_spec_2d(c.kind, previous);
+    const FormEntry& form_entry = form_entry_2d(c.kind, c.entries[i]);
+    EXPECT_EQ(wait.screen.cells[(form_entry.row - 1) * 80 + form_entry.col - 1].bg, 1) << "entry " << c.entries[i];
+    const FormEntry& left = form_entry_2d(c.kind, previous);
     EXPECT_EQ(cell_at(wait.screen, left.row, left.col).bg, 4) << "entry " << previous;
     previous = c.entries[i];
   }
