@@ -4,7 +4,7 @@
 // key, and commits it into the settings when the entry is left.
 //
 // Both forms use it. What differs between them is data: a FormTraits record per
-// form (where the mode line stands, how a field is shown normally) and an
+// form (where the mode line stands, how a field is shown normally) and a
 // FormEntry per entry (where the field is, how its text is built, where a
 // committed text goes, whether ten cells are cleared before it is shown).
 #include <string>
