@@ -194,6 +194,20 @@ describe('ZYLOMETRA web page in Chromium', () => {
     assert.equal(await page.evaluate(() => window.zylometra.notice()), '');
   });
 
+  it('ends with its message on a function it cannot read', async () => {
+    // The program was started again by the last test and waits on its welcome screen.
+    const keys = ['a', 'b', 'ArrowDown', ')', '(', 'Escape'];
+    await pressKeys(page, keys);
+    assert.match(await page.evaluate(() => window.zylometra.notice()), /^error in function\)\( .*has ended/);
+    const out = runSnap(scriptOf(keys));
+    try {
+      const native = readPgm(path.join(out, 'final.pgm'));
+      assert.equal(firstDifference((await pagePicture(page)).pixels, native.pixels, native.width, 1), null);
+    } finally {
+      fs.rmSync(out, { recursive: true, force: true });
+    }
+  });
+
   it('draws exactly what the scripted runner draws for the same keys', () => {
     const script = session.map((step) => scriptOf(step.keys) + (step.name === 'ended' ? '' : `<snap ${step.name}>`));
     const out = runSnap(script.join(''));
