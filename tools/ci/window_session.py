@@ -1,0 +1,204 @@
+#!/usr/bin/python3
+"""Drives the real zylometra window under Xvfb: types a whole session with
+xdotool, checks the plotted curve in a screenshot, closes the window, and
+measures the CPU the program uses while it waits for a key."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display, protocol
+
+BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
+XDISPLAY = None  # chosen by Xvfb itself, so a stale server can never answer
+ENV = dict(os.environ)
+
+
+def run(*args):
+    return subprocess.run(args, env=ENV, check=True, capture_output=True, text=True).stdout
+
+
+def xdotool(*args):
+    return run("xdotool", *args)
+
+
+def find_window(program):
+    for _ in range(100):
+        found = subprocess.run(["xdotool", "search", "--pid", str(program.pid), "--name", "^ZYLOMETRA"], env=ENV,
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return int(found[0])
+        time.sleep(0.1)
+    sys.exit("window test: no ZYLOMETRA window appeared")
+
+
+def keys(window, *names):
+    for name in names:
+        xdotool("key", "--window", str(window), "--delay", "30", name)
+        time.sleep(0.08)
+
+
+KEYSYMS = {" ": "space", "-": "minus", "+": "plus", ".": "period", "*": "asterisk", "/": "slash",
+           "^": "asciicircum", "(": "parenleft", ")": "parenright"}
+
+
+def type_text(window, text):
+    keys(window, *[KEYSYMS.get(c, c) for c in text])
+
+
+def screenshot(window):
+    """The window's pixels as (width, height, rows of (r, g, b))."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "shot.ppm")
+        run("import", "-window", str(window), "-depth", "8", path)
+        data = open(path, "rb").read()
+        keep = os.environ.get("WINDOW_TEST_SHOTS")
+        if keep:
+            os.makedirs(keep, exist_ok=True)
+            run("convert", path, os.path.join(keep, "shot-%d.png" % int(time.time() * 1000)))
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    at += 1
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[at:]
+    rows = [[tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
+            for y in range(height)]
+    return width, height, rows
+
+
+# The picture is scaled with its remainder smoothed, so colours are matched loosely.
+def is_red(p):
+    return p[0] > 150 and p[1] < 90 and p[2] < 90
+
+
+def is_yellow(p):
+    return p[0] > 150 and p[1] > 150 and p[2] < 90
+
+
+def bounding_box(rows, matches):
+    xs, ys = [], []
+    for y, row in enumerate(rows):
+        for x, pixel in enumerate(row):
+            if matches(pixel):
+                xs.append(x)
+                ys.append(y)
+    if not xs:
+        return None
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def close_window(window):
+    """Asks the window to close as a window manager would (WM_DELETE_WINDOW)."""
+    d = display.Display(XDISPLAY)
+    w = d.create_resource_object("window", window)
+    event = protocol.event.ClientMessage(
+        window=w, client_type=d.intern_atom("WM_PROTOCOLS"),
+        data=(32, [d.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+    w.send_event(event, event_mask=X.NoEventMask)
+    d.flush()
+    d.close()
+
+
+def check(condition, message):
+    if not condition:
+        sys.exit("window test: " + message)
+    print("ok:", message)
+
+
+def session_case():
+    program = subprocess.Popen([BINARY], env=ENV)
+    window = find_window(program)
+    time.sleep(0.5)
+    keys(window, "a", "b")                      # welcome, help
+    keys(window, "Return", "Down")              # rectangular; the function entry
+    type_text(window, "sin x")
+    keys(window, "Down", "Down", "Down")        # entry 6: min x
+    type_text(window, "-3")
+    keys(window, "Down")
+    type_text(window, "3")
+    keys(window, "Down")
+    type_text(window, "-2")
+    keys(window, "Down")
+    type_text(window, "2")
+    keys(window, "Escape")
+    time.sleep(1.0)
+
+    width, height, rows = screenshot(window)
+    frame = bounding_box(rows, is_red)          # border and axes: attribute 8 on the ega palette
+    curve = bounding_box(rows, is_yellow)       # the first curve: attribute 11
+    check(frame is not None and curve is not None, "frame and curve are on the screen")
+    left, top, right, bottom = frame            # the frame spans rows 0..320 of 350, columns 0..639
+    fx = lambda x: (x - left) / (right - left)
+    fy = lambda y: (y - top) / (bottom - top)
+    highest = min((y, x) for y, row in enumerate(rows) for x, p in enumerate(row) if is_yellow(p))
+    lowest = max((y, x) for y, row in enumerate(rows) for x, p in enumerate(row) if is_yellow(p))
+    print("frame", frame, "curve", curve, "highest", highest, "lowest", lowest, "window", width, height)
+    check(abs(fy(highest[0]) - 0.25) < 0.03 and abs(fx(highest[1]) - 0.762) < 0.04,
+          "sin x peaks at x = pi/2, y = 1")
+    check(abs(fy(lowest[0]) - 0.75) < 0.03 and abs(fx(lowest[1]) - 0.238) < 0.04,
+          "sin x dips at x = -pi/2, y = -1")
+    aspect = (right - left + 1) / ((bottom - top + 1) * 350 / 321)
+    check(abs(aspect - 4 / 3) < 0.03, "the picture is shown at 4:3 (%.3f)" % aspect)
+
+    keys(window, "space")
+    time.sleep(0.5)
+    _, _, rows = screenshot(window)
+    red = sum(1 for row in rows for p in row if 130 < p[0] < 200 and p[1] < 40 and p[2] < 40)
+    check(red > 0.5 * width * height * 0.5, "a key brings the red form back")
+
+    close_window(window)
+    started = time.time()
+    try:
+        status = program.wait(timeout=5.0)
+    except subprocess.TimeoutExpired:
+        if os.environ.get("WINDOW_TEST_DEBUG"):
+            subprocess.run(["gdb", "-p", str(program.pid), "-batch", "-ex", "thread apply all bt 12"])
+        program.kill()
+        sys.exit("window test: the program did not end within a second of closing its window")
+    check(status == 0, "closing the window ends the program with status 0 in %.2f s" % (time.time() - started))
+
+
+def idle_case():
+    program = subprocess.Popen([BINARY], env=ENV)
+    window = find_window(program)
+    time.sleep(1.0)
+
+    def cpu_seconds():
+        fields = open("/proc/%d/stat" % program.pid).read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    before = cpu_seconds()
+    time.sleep(5.0)
+    used = cpu_seconds() - before
+    close_window(window)
+    program.wait(timeout=2.0)
+    check(used < 0.1, "waiting for a key for 5 s uses %.3f s of CPU" % used)
+
+
+def main():
+    global XDISPLAY
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    XDISPLAY = ":" + os.read(read_end, 64).decode().strip()
+    ENV["DISPLAY"] = XDISPLAY
+    try:
+        session_case()
+        idle_case()
+    finally:
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    main()
