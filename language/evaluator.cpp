@@ -112,8 +112,12 @@ inline bool two_operand(double r2, double r1, double& out) {
     out = r2 / r1;
   } else if constexpr (K == TokenKind::power) {
     // Any exponent for a positive base, a whole one for any base.
-    if (r2 < 0 && std::floor(r1) != r1) return false;
-    out = r1 == 2 ? r2 * r2 : std::pow(r2, r1);
+    if (r1 == 2) {
+      out = r2 * r2;  // the common square, exact and without a call
+    } else {
+      if (r2 < 0 && std::floor(r1) != r1) return false;
+      out = std::pow(r2, r1);
+    }
   }
   return std::isfinite(out);
 }
