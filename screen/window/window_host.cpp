@@ -8,10 +8,14 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <system_error>
 
 #include "screen/host_keys.hpp"
 #include "screen/placement.hpp"
+#include "screen/window/screenshot.hpp"
 #include "screen/window/window_keys.hpp"
 
 namespace zylo {
@@ -21,6 +25,9 @@ namespace {
 // Half-periods of the PC text cursor (16 frames at 60 Hz) and of blinking text (twice that).
 constexpr std::uint64_t kCursorHalfPeriodMs = 266;
 constexpr std::uint64_t kBlinkHalfPeriodMs = 2 * kCursorHalfPeriodMs;
+// How long the title tells where a screenshot went.
+constexpr std::uint64_t kScreenshotTitleMs = 2000;
+constexpr const char* kTitle = "ZYLOMETRA";
 
 bool any_blinking_cell(const Screen& s) {
   for (const TextCell& cell : s.cells)
@@ -31,6 +38,20 @@ bool any_blinking_cell(const Screen& s) {
 bool text_animates(const Screen& s) { return !s.info.graphics && (s.cursor_visible || any_blinking_cell(s)); }
 
 std::string sdl_problem(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+std::tm local_time_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+// -1 stands for "no deadline".
+int sooner_of(int a_ms, int b_ms) {
+  if (a_ms < 0) return b_ms;
+  if (b_ms < 0) return a_ms;
+  return a_ms < b_ms ? a_ms : b_ms;
+}
 
 SDL_Rect sdl_rect(PixelRect r) { return SDL_Rect{r.x, r.y, r.width, r.height}; }
 
@@ -43,6 +64,8 @@ std::unique_ptr<WindowHost> WindowHost::open(std::string& error) {
 }
 
 bool WindowHost::create(std::string& error) {
+  std::error_code no_folder;
+  start_dir_ = std::filesystem::current_path(no_folder);
   SDL_SetMainReady();
   // A plotter in a window, not a game: let the desktop compositor and screen saver be.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -58,7 +81,7 @@ bool WindowHost::create(std::string& error) {
     usable.h = usable.h * 9 / 10;
   }
   const PixelRect size = initial_window_size(usable.w, usable.h);
-  window_ = SDL_CreateWindow("ZYLOMETRA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                              SDL_WINDOW_RESIZABLE);
   if (!window_) return error = sdl_problem("cannot open the window"), false;
   SDL_SetWindowMinimumSize(window_, 320, 240);
@@ -76,12 +99,14 @@ WindowHost::~WindowHost() {
 void WindowHost::idle(Screen& s) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) take_event(s, event);
+  restore_title_if_due();
   // A changed picture shows at once; the program's next read_key comes back here to wait.
   if (present_if_stale(s) || !s.keys.empty()) return;
-  if (SDL_WaitEventTimeout(&event, ms_to_next_phase(s))) {
+  if (SDL_WaitEventTimeout(&event, ms_to_wait(s))) {
     take_event(s, event);
     while (SDL_PollEvent(&event)) take_event(s, event);
   }
+  restore_title_if_due();
   present_if_stale(s);
 }
 
@@ -106,8 +131,33 @@ void WindowHost::take_key_down(Screen& s, const SDL_Event& event) {
     if (!event.key.repeat) toggle_fullscreen();
     return;
   }
-  // F12 is kept free for saving shown_frame() as a screenshot.
+  if (keysym.sym == SDLK_F12) {
+    if (!event.key.repeat) take_screenshot(s);
+    return;
+  }
   if (auto key = key_of_key_press(keysym)) s.keys.push_back(std::move(*key));
+}
+
+void WindowHost::take_screenshot(const Screen& s) {
+  const std::filesystem::path folder = screenshot_folder(std::getenv("XDG_PICTURES_DIR"), start_dir_);
+  const ScreenshotResult result = save_screenshot(s, folder, local_time_now());
+  SDL_SetWindowTitle(window_, screenshot_title(result).c_str());
+  title_back_at_ms_ = SDL_GetTicks64() + kScreenshotTitleMs;
+}
+
+void WindowHost::restore_title_if_due() {
+  if (title_back_at_ms_ == 0 || SDL_GetTicks64() < title_back_at_ms_) return;
+  SDL_SetWindowTitle(window_, kTitle);
+  title_back_at_ms_ = 0;
+}
+
+int WindowHost::ms_to_wait(const Screen& s) const {
+  int title_ms = -1;
+  if (title_back_at_ms_ != 0) {
+    const std::uint64_t now = SDL_GetTicks64();
+    title_ms = now >= title_back_at_ms_ ? 0 : static_cast<int>(title_back_at_ms_ - now);
+  }
+  return sooner_of(ms_to_next_phase(s), title_ms);
 }
 
 void WindowHost::toggle_fullscreen() {

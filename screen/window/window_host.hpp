@@ -7,11 +7,16 @@
 //   order typed, so keys typed during long drawing wait their turn;
 // - shows a changed picture at once (Screen::revision), and the cursor and
 //   blinking text in their current phase;
-// - otherwise sleeps on window events until one arrives or the next blink
-//   phase is due, so a program polling read_key costs no CPU;
+// - otherwise sleeps on window events until one arrives, the next blink
+//   phase is due or the title is to go back, so a program polling read_key
+//   costs no CPU;
 // - throws ProgramStopped when the window is closed.
+//
+// F12 saves a screenshot (screen/window/screenshot.hpp) and says so in the
+// title for two seconds; like the fullscreen keys it never reaches the program.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -35,8 +40,8 @@ class WindowHost : public KeyHost {
 
   void idle(Screen& s) override;
 
-  // The picture on the window now, as attributes and their colours: what a
-  // screenshot of the window saves.
+  // The picture on the window now, as attributes and their colours (with the
+  // cursor in its phase, unlike a screenshot).
   const IndexedFrame& shown_frame() const { return shown_frame_; }
   std::array<std::uint32_t, 16> shown_colours() const { return shown_colours_; }
 
@@ -47,6 +52,9 @@ class WindowHost : public KeyHost {
   void take_event(Screen& s, const SDL_Event& event);
   void take_key_down(Screen& s, const SDL_Event& event);
   void toggle_fullscreen();
+  void take_screenshot(const Screen& s);
+  void restore_title_if_due();
+  int ms_to_wait(const Screen& s) const;  // -1: until an event
 
   struct Phase {
     bool blink_visible = true;
@@ -80,6 +88,9 @@ class WindowHost : public KeyHost {
   bool exposed_ = false;       // the desktop lost the window's pixels: send them again
   IndexedFrame shown_frame_;
   std::array<std::uint32_t, 16> shown_colours_{};
+
+  std::filesystem::path start_dir_;   // where screenshots go unless XDG_PICTURES_DIR says otherwise
+  std::uint64_t title_back_at_ms_ = 0;  // when a screenshot message leaves the title; 0: none shown
 };
 
 }  // namespace zylo

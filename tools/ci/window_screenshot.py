@@ -1,0 +1,144 @@
+#!/usr/bin/python3
+"""F12 in the real zylometra window under Xvfb: the screenshot file, its
+folder, its picture (the same file zylometra-snap writes for the same keys),
+the title that says so for two seconds, and the key kept from the program."""
+import glob
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+WINDOW_BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
+SNAP_BINARY = sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap"
+ENV = dict(os.environ)
+ENV.pop("XDG_PICTURES_DIR", None)
+
+# A rectangular graph of sin x on -3..3, typed after the welcome and help keys.
+PLOT_KEYS = ["a", "b", "Return", "Down", "s", "i", "n", "space", "x", "Down", "Down", "Down",
+             "minus", "3", "Down", "3", "Escape"]
+PLOT_SCRIPT = "ab<ret><down>sin x<down><down><down>-3<down>3<esc>"
+
+
+def check(condition, message):
+    if not condition:
+        sys.exit("screenshot test: " + message)
+    print("ok:", message)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], env=ENV, check=True, capture_output=True, text=True).stdout
+
+
+def find_window(program):
+    for _ in range(100):
+        found = subprocess.run(["xdotool", "search", "--pid", str(program.pid), "--name", "^ZYLOMETRA"], env=ENV,
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    sys.exit("screenshot test: no ZYLOMETRA window appeared")
+
+
+def keys(window, *names):
+    for name in names:
+        xdotool("key", "--window", window, "--delay", "30", name)
+        time.sleep(0.08)
+
+
+def title(window):
+    return xdotool("getwindowname", window).strip()
+
+
+def wait_for_title(window, wanted, seconds):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        now = title(window)
+        if wanted(now):
+            return now
+        time.sleep(0.05)
+    return title(window)
+
+
+def snap_picture(script, folder):
+    subprocess.run([SNAP_BINARY, "--out", folder, "--keys", script], check=True, capture_output=True)
+    return open(os.path.join(folder, "final.png"), "rb").read()
+
+
+def shots_in(folder):
+    return sorted(glob.glob(os.path.join(folder, "zylometra-*.png")))
+
+
+def stop(program):
+    program.terminate()
+    program.wait(timeout=5)
+
+
+def plot_case(work):
+    """F12 on a plot waiting for its key: two shots, the plot stays."""
+    start_dir = os.path.join(work, "started-here")
+    os.makedirs(start_dir)
+    program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=ENV, cwd=start_dir)
+    try:
+        window = find_window(program)
+        time.sleep(0.5)
+        keys(window, *PLOT_KEYS)
+        time.sleep(1.0)
+        pressed = time.time()
+        keys(window, "F12")
+        shown = wait_for_title(window, lambda t: t.startswith("ZYLOMETRA - screenshot saved as "), 1.0)
+        check(shown.startswith("ZYLOMETRA - screenshot saved as " + start_dir + "/zylometra-"),
+              "the title names the file: " + shown)
+        back = wait_for_title(window, lambda t: t == "ZYLOMETRA", 4.0)
+        took = time.time() - pressed
+        check(back == "ZYLOMETRA" and 1.8 < took < 3.0, "the title goes back after %.1f s" % took)
+        keys(window, "F12")
+        time.sleep(0.5)
+        shots = shots_in(start_dir)
+        check(len(shots) == 2, "two presses of F12 save two files in the start folder: %s"
+              % [os.path.basename(s) for s in shots])
+        snapped = snap_picture(PLOT_SCRIPT, os.path.join(work, "snap-plot"))
+        first, second = (open(s, "rb").read() for s in shots)
+        check(first == snapped, "the screenshot is the picture zylometra-snap writes for the same keys")
+        check(second == first, "F12 did not reach the program: the plot still waits for its key")
+        check(program.poll() is None, "the program runs on")
+    finally:
+        stop(program)
+
+
+def pictures_dir_case(work):
+    """F12 on the welcome screen with XDG_PICTURES_DIR set to a folder not made yet."""
+    pictures = os.path.join(work, "Pictures", "maths")
+    env = dict(ENV, XDG_PICTURES_DIR=pictures)
+    program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=env, cwd=work)
+    try:
+        window = find_window(program)
+        time.sleep(0.5)
+        keys(window, "F12")
+        time.sleep(0.5)
+        shots = shots_in(pictures)
+        check(len(shots) == 1 and not shots_in(work), "with XDG_PICTURES_DIR the file goes there")
+        check(open(shots[0], "rb").read() == snap_picture("", os.path.join(work, "snap-welcome")),
+              "the welcome screen is saved without its blinking cursor, as zylometra-snap saves it")
+    finally:
+        stop(program)
+
+
+def main():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    ENV["DISPLAY"] = ":" + os.read(read_end, 64).decode().strip()
+    try:
+        with tempfile.TemporaryDirectory() as work:
+            plot_case(work)
+            pictures_dir_case(work)
+    finally:
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    main()
