@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "language/step_preparation.hpp"
 #include "language/token_code.hpp"
@@ -129,7 +130,35 @@ inline bool guard_holds(const PreparedStep& step, const TokenCode* code) {
   return (word & step.guard_mask) == step.guard_value;
 }
 
+// The dispatch, as in Lua's interpreter: a plain switch, or with GNU
+// compilers a table of label addresses, so that every case ends in a jump of
+// its own to the next step (the branch predictor learns each one separately).
+// vmfetch checks the next step against the codes; vmbreak ends a case.
+// Define ZYLO_PLAIN_SWITCH to build the plain switch with any compiler.
+#if defined(__GNUC__) && !defined(ZYLO_PLAIN_SWITCH)
+#define ZYLO_STEP_TABLE 1
+#define vmdispatch(k) goto* kStepLabels[static_cast<int>(k)];
+#define vmcase(l) L_##l:
+#define vmbreak          \
+  *step->keep = st.acc;  \
+  ++step;                \
+  vmfetch();             \
+  vmdispatch(step->kind)
+#else
+#define vmdispatch(k) switch (k)
+#define vmcase(l) case StepKind::l:
+#define vmbreak break
+#endif
+
+#define vmfetch() \
+  if (!guard_holds(*step, code)) prepare_steps(machine, fs, *step)  // the codes were rewritten
+
 }  // namespace
+
+#if ZYLO_STEP_TABLE
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"  // label addresses and computed goto
+#endif
 
 double evaluate_function(FunctionMachine& machine, int slot) noexcept {
   if (slot < 1 || slot > kSlotCount) return 0;
@@ -137,75 +166,109 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
   if (fs.prepared.owner != &fs) prepare_all_steps(machine, fs);
   const TokenCode* const code = fs.function.code.data();
 
+#if ZYLO_STEP_TABLE
+  // In StepKind order.
+  static const void* const kStepLabels[] = {
+      &&L_push, &&L_exchange, &&L_keep,
+#define ZYLO_ONE_LABELS(op) &&L_##op, &&L_push_##op,
+      ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_LABELS)
+#undef ZYLO_ONE_LABELS
+#define ZYLO_TWO_LABELS(op) &&L_##op, &&L_##op##_operand, &&L_##op##_reversed, &&L_push_##op,
+      ZYLO_TWO_OPERAND_OPS(ZYLO_TWO_LABELS)
+#undef ZYLO_TWO_LABELS
+      &&L_end, &&L_past_end, &&L_unknown,
+  };
+  static_assert(std::size(kStepLabels) == kStepKinds);
+#endif
+
   double cells[kCells];
   RunStack st{0, cells + kWindowStart};
   st.load(machine.stack);
   machine.scratch.memory = {0, 0, 0};
   double result;
+  double v;  // the value of an operation; committed only when defined
 
   PreparedStep* step = fs.prepared.steps.data();
   for (;; ++step) {
-    if (!guard_holds(*step, code)) prepare_steps(machine, fs, *step);  // the codes were rewritten
-    double v;  // the value of an operation; committed only when defined
-    switch (step->kind) {
-      case StepKind::push: st.push(*step->a); break;
-      case StepKind::exchange: st.exchange(); break;
-      case StepKind::keep: break;
+    vmfetch();
+    vmdispatch(step->kind) {
+      vmcase(push) {
+        st.push(*step->a);
+        vmbreak;
+      }
+      vmcase(exchange) {
+        st.exchange();
+        vmbreak;
+      }
+      vmcase(keep) {
+        vmbreak;
+      }
 
 #define ZYLO_ONE_OPERAND_CASES(op)                                            \
-  case StepKind::op:                                                          \
+  vmcase(op) {                                                                \
     if (!one_operand<TokenKind::op>(st.acc, v)) goto domain_error;            \
     st.acc = v;                                                               \
-    break;                                                                    \
-  case StepKind::push_##op:                                                   \
+    vmbreak;                                                                  \
+  }                                                                           \
+  vmcase(push_##op) {                                                         \
     if (!one_operand<TokenKind::op>(*step->a, v)) {                           \
       st.push(*step->a);                                                      \
       goto domain_error;                                                      \
     }                                                                         \
     st.push(v);                                                               \
-    break;
+    vmbreak;                                                                  \
+  }
       ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_OPERAND_CASES)
 #undef ZYLO_ONE_OPERAND_CASES
 
 #define ZYLO_TWO_OPERAND_CASES(op)                                            \
-  case StepKind::op:                                                          \
+  vmcase(op) {                                                                \
     if (!two_operand<TokenKind::op>(st.top[0], st.acc, v)) goto domain_error; \
     st.replace_two(v);                                                        \
-    break;                                                                    \
-  case StepKind::op##_operand:                                                \
+    vmbreak;                                                                  \
+  }                                                                           \
+  vmcase(op##_operand) {                                                      \
     if (!two_operand<TokenKind::op>(st.acc, *step->a, v)) {                   \
       st.push(*step->a);                                                      \
       goto domain_error;                                                      \
     }                                                                         \
     st.push_and_replace_two(v);                                               \
-    break;                                                                    \
-  case StepKind::op##_reversed:                                               \
+    vmbreak;                                                                  \
+  }                                                                           \
+  vmcase(op##_reversed) {                                                     \
     if (!two_operand<TokenKind::op>(*step->a, st.acc, v)) {                   \
       st.push(*step->a);                                                      \
       st.exchange();                                                          \
       goto domain_error;                                                      \
     }                                                                         \
     st.push_and_replace_two(v);                                               \
-    break;                                                                    \
-  case StepKind::push_##op:                                                   \
+    vmbreak;                                                                  \
+  }                                                                           \
+  vmcase(push_##op) {                                                         \
     if (!two_operand<TokenKind::op>(*step->a, *step->b, v)) {                 \
       st.push(*step->a);                                                      \
       st.push(*step->b);                                                      \
       goto domain_error;                                                      \
     }                                                                         \
     st.push_two_and_replace_two(v);                                           \
-    break;
+    vmbreak;                                                                  \
+  }
       ZYLO_TWO_OPERAND_OPS(ZYLO_TWO_OPERAND_CASES)
 #undef ZYLO_TWO_OPERAND_CASES
 
-      case StepKind::end:
-      case StepKind::past_end:
+      vmcase(end) {
         result = st.acc;
         goto finished;
-      case StepKind::unknown:
+      }
+      vmcase(past_end) {
+        result = st.acc;
+        goto finished;
+      }
+      vmcase(unknown) {
         st.push(st.acc);
         result = 0;
         goto finished;
+      }
     }
     *step->keep = st.acc;
   }
@@ -219,5 +282,9 @@ domain_error:
   machine.point_valid = 0;
   return machine.undefined_floor - 1;
 }
+
+#if ZYLO_STEP_TABLE
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace zylo

@@ -45,6 +45,7 @@ enum class StepKind : std::uint8_t {
   past_end,  // position 100 ran without an end: the result is r1
   unknown,   // a code the evaluator does not know: push a copy of r1, result 0
 };
+inline constexpr int kStepKinds = static_cast<int>(StepKind::unknown) + 1;
 
 inline constexpr int kMaxStepCodes = 4;
 inline constexpr int kGuardLast = 97;  // the guard word is read from positions guard_at..guard_at+3
