@@ -13,7 +13,7 @@ void draw_form_lines(ProgramContext& ctx, FormLines lines) {
     if (line.number) print_number(s, p.*line.number);
     if (line.single) print_number(s, p.*line.single);
     if (line.suffix) print_text(s, line.suffix);
-    if (line.col == 1) print_text(s, "", LineEnd::end);
+    if (line.col == 1 && line.row < kTextRows) print_text(s, "", LineEnd::end);
   }
 }
 
@@ -45,6 +45,21 @@ void toggle_ring_choice(ProgramContext& ctx, const FormEntry& form_entry) {
   print_text(s, f.field_text);
   set_color(s, kFormFg, kFormBg);
   if (ring.suffix) print_text(s, ring.suffix);
+}
+
+void select_numbered_entry(ProgramContext& ctx, const EntryNumbering& numbering) {
+  FormState& f = ctx.form;
+  if (f.entry < 1) f.entry = numbering.count;
+  if (f.entry > numbering.count) f.entry = 1;
+  for (const EntrySkip& skip : numbering.skips)
+    if (skip.kind == ctx.settings.coord_kind && skip.from == f.entry) {
+      f.entry = f.last_key == keys::up ? skip.to_up : skip.to_down;
+      break;
+    }
+  const FormEntry& form_entry = numbering.entry_of(ctx.settings.coord_kind, f.entry);
+  f.field_row = form_entry.row;
+  f.field_col = form_entry.col;
+  f.field_text = field_text_for(ctx.settings, form_entry);
 }
 
 void form_start_screen(ProgramContext& ctx) {

@@ -11,7 +11,8 @@
 namespace zylo {
 
 // One text of a form's drawing: a label, then optionally a setting and a suffix.
-// A line at column 1 ends with a new line; a line placed elsewhere does not.
+// A line at column 1 ends with a new line, except on the last row, where a line
+// end would scroll the screen; a line placed elsewhere does not end.
 struct FormLine {
   int row;
   int col;
@@ -45,6 +46,27 @@ inline constexpr ChoiceRing kDisplayMode{{"ega", "cga lo", "cga hi"}, 3, " mode 
 
 // RETURN on a choice entry with a ring: stores the next value and shows it selected.
 void toggle_ring_choice(ProgramContext& ctx, const FormEntry& form_entry);
+
+// Entries a kind of graph passes over: the up key lands on `to_up`, any other key on `to_down`.
+struct EntrySkip {
+  CoordKind kind;
+  int from;
+  int to_down;
+  int to_up;
+};
+
+// How a form numbers its entries: how many, which ones a kind passes over, and
+// the entry table of each kind.
+struct EntryNumbering {
+  int count;
+  std::span<const EntrySkip> skips;  // the first one that matches applies
+  const FormEntry& (*entry_of)(CoordKind kind, int entry);
+};
+
+// Wraps `entry` into 1..count (0 becomes count, count + 1 becomes 1), applies
+// the skip of the kind that starts at it, and sets field_row, field_col and
+// field_text for the entry.
+void select_numbered_entry(ProgramContext& ctx, const EntryNumbering& numbering);
 
 // Mode 2 then mode 0 and the form colours: the start of a form after a plot or the opening.
 void form_start_screen(ProgramContext& ctx);

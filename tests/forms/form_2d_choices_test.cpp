@@ -103,14 +103,14 @@ TEST(KindRing, ThroughTheThreeKindsToTheThreeDimensionalForm) {
   EXPECT_EQ(run.screen().info.mode, 0);
 }
 
-// Until the 3-D form exists its stand-in shows a blank form screen; a key
-// brings the 2-D form back with every setting as it was.
-TEST(KindRing, StandInForTheThreeDimensionalFormKeepsTheSettings) {
-  const ProgramRun run = testing::run_program_script("<up><up><ret><down><down><ret><ret><ret><ret>");
-  const testing::Wait& stand_in = run.waits[run.waits.size() - 2];
-  EXPECT_EQ(stand_in.settings.dimension, 3);
-  EXPECT_EQ(cells_text(stand_in.screen, 1, 1, 80), std::string(80, ' '));
-  EXPECT_EQ(cell_at(stand_in.screen, 12, 40).bg, 4);
+// Through the two 3-D kinds and back: the 3-D form shows the answer given on
+// the 2-D form, and the 2-D form comes back with it and entry 1 selected.
+TEST(KindRing, ThroughTheThreeDimensionalFormKeepsTheSettings) {
+  const ProgramRun run = testing::run_program_script("<up><up><ret><down><down><ret><ret><ret><ret><ret>");
+  const testing::Wait& on_3d = run.waits[run.waits.size() - 3];
+  EXPECT_EQ(on_3d.settings.dimension, 3);
+  EXPECT_EQ(cells_text(on_3d.screen, 1, 37, 25), "3-dimensional parametric ");
+  EXPECT_EQ(cells_text(on_3d.screen, 25, 26, 3), "yes");
   const PlotSettings& p = run.settings();
   EXPECT_EQ(p.dimension, 2);
   EXPECT_EQ(p.coord_kind, CoordKind::parametric);
