@@ -103,7 +103,7 @@ def close_window(window):
         window=w, client_type=d.intern_atom("WM_PROTOCOLS"),
         data=(32, [d.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
     w.send_event(event, event_mask=X.NoEventMask)
-    d.flush()
+    d.sync()  # a round trip: the server has taken the event before we hang up
     d.close()
 
 
