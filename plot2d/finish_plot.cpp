@@ -1,6 +1,7 @@
 // The end of a two-dimensional plot: saved picture, caption, key, text mode.
 #include <string>
 
+#include "plot2d/caption.hpp"
 #include "plot2d/curve_plotters.hpp"
 
 namespace zylo {
@@ -60,7 +61,7 @@ Stage finish_plot(ProgramContext& ctx, CoordKind kind) {
   save_plot_picture(ctx, kind);
   locate(screen, 23, 1);
   if (ctx.settings.display_mode == "ega") set_color(screen, 15);
-  print_text(screen, caption(ctx.settings, kind), LineEnd::end);
+  write_caption(screen, caption(ctx.settings, kind), LineEnd::end);
   wait_key(screen);
   set_screen_mode(screen, 2);
   set_screen_mode(screen, 0);

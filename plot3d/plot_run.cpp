@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/dispatch.hpp"
+#include "plot2d/caption.hpp"
 #include "plot2d/plot_screen.hpp"
 #include "plot3d/parametric_surface.hpp"
 #include "plot3d/space_curve.hpp"
@@ -124,11 +125,11 @@ Stage finish_3d_plot(ProgramContext& ctx, Graph3d graph) {
   wait_key(screen);
   if (wanted(s.draw_surface)) {
     locate(screen, 23, 1);
-    print_text(screen, surface_caption(s, graph), LineEnd::end);
+    write_caption(screen, surface_caption(s, graph), LineEnd::end);
   }
   if (wanted(s.draw_curve)) {
     locate(screen, 24, 1);
-    print_text(screen, curve_caption(s));
+    write_caption(screen, curve_caption(s), LineEnd::keep);
   }
   wait_key(screen);
   if (display(ctx) != Display3d::ega) {
