@@ -6,11 +6,16 @@ namespace zylo {
 
 // --- texts ---
 
-std::string number_field_text(double value) {
-  std::string text = number_text(value);
+namespace {
+
+std::string without_trailing_space(std::string text) {
   if (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
+
+}  // namespace
+
+std::string number_field_text(double value) { return without_trailing_space(number_text(value)); }
 
 std::string cut_number_text(const std::string& text, size_t width) {
   if (text.size() <= width) return text;
@@ -39,10 +44,10 @@ double read_number_field(std::string_view text) {
 
 namespace {
 
-double number_of(const PlotSettings& settings, const FormEntry& form_entry) {
-  if (form_entry.number) return settings.*form_entry.number;
-  if (form_entry.single) return settings.*form_entry.single;
-  return 0;
+std::string value_text(const PlotSettings& settings, const FormEntry& form_entry) {
+  if (form_entry.number) return number_field_text(settings.*form_entry.number);
+  if (form_entry.single) return without_trailing_space(number_text(settings.*form_entry.single));
+  return number_field_text(0);
 }
 
 std::string padded(std::string text, size_t width) {
@@ -56,9 +61,9 @@ std::string field_text_for(const PlotSettings& settings, const FormEntry& form_e
   switch (form_entry.kind) {
     case EntryKind::function_text: return pad_function_text(settings.*form_entry.text);
     case EntryKind::number:
-      return padded(cut_number_text(number_field_text(number_of(settings, form_entry)), form_entry.cut), form_entry.pad);
+      return padded(cut_number_text(value_text(settings, form_entry), form_entry.cut), form_entry.pad);
     case EntryKind::count:
-      return padded(number_field_text(number_of(settings, form_entry)).substr(0, form_entry.cut), form_entry.pad);
+      return padded(value_text(settings, form_entry).substr(0, form_entry.cut), form_entry.pad);
     case EntryKind::choice: return form_entry.text ? settings.*form_entry.text : std::string();
     case EntryKind::unused: return {};
   }

@@ -9,13 +9,14 @@ namespace zylo {
 
 namespace {
 
-constexpr int kSignificantDigits = 16;
+constexpr int kDoubleDigits = 16;
+constexpr int kSingleDigits = 7;
 
-// The significant digits of |value| rounded to 16 places, trailing zeros
+// The significant digits of |value| rounded to `places`, trailing zeros
 // dropped, and the decimal exponent of the first digit.
-void decimal_digits(double magnitude, std::string& digits, int& exponent) {
+void decimal_digits(double magnitude, int places, std::string& digits, int& exponent) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
+  std::snprintf(buffer, sizeof buffer, "%.*e", places - 1, magnitude);
   const std::string text = buffer;  // d.ddddddddddddddde+XX
   const size_t e_at = text.find('e');
   digits = text.substr(0, 1) + text.substr(2, e_at - 2);
@@ -31,10 +32,10 @@ std::string exponent_form(const std::string& digits, int exponent) {
   return text + tail;
 }
 
-// Plain form when the digits fit in 16 places, leading zeros after the point counted.
-bool fits_plain(const std::string& digits, int exponent) {
-  if (exponent >= 0) return exponent < kSignificantDigits;
-  return (-exponent - 1) + static_cast<int>(digits.size()) <= kSignificantDigits;
+// Plain form when the digits fit in the places, leading zeros after the point counted.
+bool fits_plain(const std::string& digits, int exponent, int places) {
+  if (exponent >= 0) return exponent < places;
+  return (-exponent - 1) + static_cast<int>(digits.size()) <= places;
 }
 
 std::string plain_form(const std::string& digits, int exponent) {
@@ -44,21 +45,26 @@ std::string plain_form(const std::string& digits, int exponent) {
   return digits.substr(0, whole) + "." + digits.substr(whole);
 }
 
-}  // namespace
-
 // A minus sign or a space, the digits, one trailing space.
-std::string number_text(double value) {
+std::string number_text_in(double value, int places) {
   if (std::isnan(value)) return " NaN ";
   const std::string sign = std::signbit(value) && value != 0 ? "-" : " ";
   if (std::isinf(value)) return sign + "Inf ";
   if (value == 0) return " 0 ";
   std::string digits;
   int exponent = 0;
-  decimal_digits(std::fabs(value), digits, exponent);
+  decimal_digits(std::fabs(value), places, digits, exponent);
   const std::string body =
-      fits_plain(digits, exponent) ? plain_form(digits, exponent) : exponent_form(digits, exponent);
+      fits_plain(digits, exponent, places) ? plain_form(digits, exponent) : exponent_form(digits, exponent);
   return sign + body + " ";
 }
+
+}  // namespace
+
+std::string number_text(double value) { return number_text_in(value, kDoubleDigits); }
+
+// Single-precision values show the digits they really hold: 0.3f is " .3 ".
+std::string number_text(float value) { return number_text_in(value, kSingleDigits); }
 
 // A picture of '#' places with an optional point, e.g. "###.####": the value
 // rounded to the decimals, right-aligned, the minus sign taking a digit place,

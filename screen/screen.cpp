@@ -141,6 +141,7 @@ void print_text(Screen& s, std::string_view text, LineEnd line_end) {
 }
 
 void print_number(Screen& s, double value) { print_text(s, number_text(value)); }
+void print_number(Screen& s, float value) { print_text(s, number_text(value)); }
 
 void print_using(Screen& s, std::string_view picture, double value) {
   print_text(s, using_text(picture, value));

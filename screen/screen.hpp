@@ -97,8 +97,10 @@ void locate(Screen& s, int row, int column, std::optional<bool> show_cursor = st
 // --- text ---
 void print_text(Screen& s, std::string_view text, LineEnd line_end = LineEnd::keep);
 void print_number(Screen& s, double value);
+void print_number(Screen& s, float value);  // a single-precision value: at most 7 digits
 void print_using(Screen& s, std::string_view picture, double value);
 std::string number_text(double value);                         // what print_number writes
+std::string number_text(float value);
 std::string using_text(std::string_view picture, double value);  // what print_using writes
 
 // --- drawing (colour is ANDed with the mode's highest attribute) ---

@@ -26,7 +26,7 @@ TEST(Caption, LongCaptionsNeverScrollTheGraph) {
     write_caption(s, std::string(row.length, 'c'), row.line_end);
     EXPECT_EQ(pixel_at(s, 50, 0), 1) << "mode " << row.mode << ", " << row.length;
     EXPECT_EQ(text_row(s, 1).substr(0, 3), "TOP");
-    EXPECT_EQ(text_row(s, 25).back(), 'c');
+    EXPECT_EQ(text_row(s, 25).front(), 'c');
   }
 }
 

@@ -33,6 +33,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{-1e-5 / 4, "-.0000025 "},
                       NumberCase{-1.0 / 3e5, "-3.333333333333333E-006 "}));
 
+TEST(NumberText, SingleValuesShowTheDigitsTheyHold) {
+  EXPECT_EQ(number_text(0.3f), " .3 ");
+  EXPECT_EQ(number_text(20.0f), " 20 ");
+  EXPECT_EQ(number_text(1.0f / 3), " .3333333 ");
+  EXPECT_EQ(number_text(static_cast<double>(0.3f)), " .300000011920929 ");
+}
+
 struct UsingCase {
   double value;
   const char* text;
