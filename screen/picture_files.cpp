@@ -2,6 +2,7 @@
 #include "screen/picture_files.hpp"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -41,10 +42,14 @@ bool encode_png_into(std::vector<std::uint8_t>& out, int width, int height, cons
     return false;
   }
   png_set_write_fn(png, &out, append_png_bytes, ignore_png_flush);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+  // Sixteen colours need four bits a pixel, and a picture of long runs of one
+  // colour compresses as well by runs as by a full search, three times faster.
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_strategy(png, Z_RLE);
   png_set_PLTE(png, info, colours, 16);
   png_write_info(png, info);
+  png_set_packing(png);  // rows hold one attribute (0-15) per byte
   png_write_image(png, rows);
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);

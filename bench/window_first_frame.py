@@ -1,0 +1,96 @@
+#!/usr/bin/python3
+"""Start-up time of the zylometra window, measured from outside: from the
+moment the program is started until its first frame (the blue welcome
+screen) is in the window, on a private Xvfb server. The program takes no
+arguments and is not told it is measured.
+
+    bench/window_first_frame.py PATH/TO/zylometra [STARTS]
+"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+from Xlib import X, display
+from Xlib.error import XError
+
+BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
+STARTS = int(sys.argv[2]) if len(sys.argv) > 2 else 11
+PATCH = 16  # pixels each way, read from the middle of the window
+POLL_S = 0.0005
+GIVE_UP_S = 10.0
+
+
+def start_server():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    return server, ":" + os.read(read_end, 64).decode().strip()
+
+
+def window_of(connection, pid):
+    """The top-level window whose _NET_WM_PID is pid, or None."""
+    pid_atom = connection.intern_atom("_NET_WM_PID")
+    for window in connection.screen().root.query_tree().children:
+        try:
+            prop = window.get_full_property(pid_atom, X.AnyPropertyType)
+        except XError:
+            continue
+        if prop and prop.value and prop.value[0] == pid:
+            return window
+    return None
+
+
+def shows_blue(window):
+    """True once the middle of the window shows the welcome screen's blue."""
+    try:
+        geometry = window.get_geometry()
+        image = window.get_image((geometry.width - PATCH) // 2, (geometry.height - PATCH) // 2, PATCH, PATCH,
+                                 X.ZPixmap, 0xFFFFFFFF)
+    except XError:
+        return False  # not mapped yet
+    data = image.data
+    for at in range(0, len(data) - 3, 4):  # 32-bit pixels, blue in the low byte
+        blue, green, red = data[at], data[at + 1], data[at + 2]
+        if blue > 100 and red < 60 and green < 60:
+            return True
+    return False
+
+
+def one_start(connection, env):
+    started = time.perf_counter()
+    program = subprocess.Popen([BINARY], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    window = None
+    try:
+        while time.perf_counter() - started < GIVE_UP_S:
+            if window is None:
+                window = window_of(connection, program.pid)
+            if window is not None and shows_blue(window):
+                return (time.perf_counter() - started) * 1000
+            time.sleep(POLL_S)
+        sys.exit("first frame: no welcome screen within %d s" % GIVE_UP_S)
+    finally:
+        program.terminate()
+        program.wait(timeout=5)
+
+
+def main():
+    server, name = start_server()
+    env = dict(os.environ, DISPLAY=name)
+    try:
+        connection = display.Display(name)
+        times = [one_start(connection, env) for _ in range(STARTS)]
+        connection.close()
+    finally:
+        server.terminate()
+        server.wait()
+    print("Window start-up to its first frame (welcome screen in the window), %d starts on Xvfb:" % STARTS)
+    print("median %.1f ms, fastest %.1f ms, slowest %.1f ms"
+          % (statistics.median(times), min(times), max(times)))
+
+
+if __name__ == "__main__":
+    main()
