@@ -49,9 +49,12 @@ peak_kib() {
   done | median
 }
 
-# Median whole-process time of a command in milliseconds (hyperfine, no shell in between).
+# Median whole-process time of a command in milliseconds (hyperfine, no shell in
+# between). Before each run the folder it writes to is emptied, so every run
+# writes new files, as a new picture does, rather than rewriting the last ones.
 median_ms() {
-  hyperfine --shell=none --warmup 3 --runs "$runs" --export-json "$scratch/time.json" "$1" >/dev/null 2>&1
+  hyperfine --shell=none --warmup 3 --runs "$runs" --prepare "find $2 -type f -delete" \
+    --export-json "$scratch/time.json" "$1" >/dev/null 2>&1
   /usr/bin/python3 -c 'import json, sys; print("%.1f" % (1000 * json.load(open(sys.argv[1]))["results"][0]["median"]))' \
     "$scratch/time.json"
 }
@@ -76,8 +79,8 @@ for name in sin rose lissajous surface; do
   # One run each first, so a graph that cannot be drawn stops the table.
   $ours >/dev/null
   gnuplot -e "out='$out/gnuplot/$name.png'" "$graphs/$name.gp"
-  ours_ms=$(median_ms "$ours")
-  theirs_ms=$(median_ms "$theirs")
+  ours_ms=$(median_ms "$ours" "$out/zylometra")
+  theirs_ms=$(median_ms "$theirs" "$out/gnuplot")
   ours_kib=$(peak_kib $snap --out "$out/zylometra" "$graphs/$name.keys")
   theirs_kib=$(peak_kib gnuplot -e "out='$out/gnuplot/$name.png'" "$graphs/$name.gp")
   ratio=$(awk -v a="$theirs_ms" -v b="$ours_ms" 'BEGIN { printf "%.1f", a / b }')
