@@ -10,9 +10,9 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev \
   clang libclang-rt-14-dev \
   xvfb xdotool imagemagick procps python3 python3-xlib >/dev/null
-# The install check's desktop-entry validator, and the tools of the speed
-# comparison with gnuplot (bench/versus_gnuplot.sh).
-$SUDO apt-get install -y -qq --no-install-recommends desktop-file-utils gnuplot-nox hyperfine time >/dev/null
+# The install check's desktop-entry validator and manual-page formatter, and
+# the tools of the speed comparison with gnuplot (bench/versus_gnuplot.sh).
+$SUDO apt-get install -y -qq --no-install-recommends desktop-file-utils groff-base gnuplot-nox hyperfine time >/dev/null
 # The web page: Debian's emscripten (its optimizer needs node-acorn) and the
 # Chromium its browser test drives. Node.js and npm come with the machine;
 # Debian's are installed only where there are none.

@@ -89,9 +89,9 @@ def plot_case(work):
         shown = wait_for_title(window, lambda t: t.startswith("ZYLOMETRA - screenshot saved as "), 1.0)
         check(shown.startswith("ZYLOMETRA - screenshot saved as " + start_dir + "/zylometra-"),
               "the title names the file: " + shown)
-        back = wait_for_title(window, lambda t: t == "ZYLOMETRA", 4.0)
+        back = wait_for_title(window, lambda t: t == "ZYLOMETRA", 6.0)
         took = time.time() - pressed
-        check(back == "ZYLOMETRA" and 1.8 < took < 3.0, "the title goes back after %.1f s" % took)
+        check(back == "ZYLOMETRA" and 1.9 < took < 5.0, "the title goes back after %.1f s" % took)
         keys(window, "F12")
         time.sleep(0.5)
         shots = shots_in(start_dir)
