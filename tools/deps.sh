@@ -1,12 +1,20 @@
 #!/bin/sh
-# Installs what building, running and testing ZYLOMETRA needs on Debian 12.
+# Installs what ZYLOMETRA needs on Debian 12: `deps.sh` what building and
+# running it takes; `deps.sh --tests` also everything its tests use.
 set -eu
+case "${1:-}" in
+  "") tests=no ;;
+  --tests) tests=yes ;;
+  *) echo "usage: tools/deps.sh [--tests]" >&2; exit 2 ;;
+esac
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
-  libsdl2-dev libpng-dev zlib1g-dev kbd \
+  libsdl2-dev libpng-dev zlib1g-dev kbd libgtest-dev >/dev/null
+[ "$tests" = yes ] || exit 0
+$SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev \
   clang libclang-rt-14-dev \
   xvfb xdotool imagemagick procps python3 python3-xlib >/dev/null
