@@ -34,7 +34,7 @@ void evaluate_everywhere(zylo::FunctionMachine& m, zylo::FunctionMachine& plain,
     const double expected = zylo::testing::reference_evaluate(plain, slot);
     check(std::isfinite(result));
     check(same(result, expected) && m.point_valid == plain.point_valid);
-    for (int i = 1; i <= 10; ++i) check(same(m.stack.reg[i], plain.stack.reg[i]));
+    for (int i = 1; i <= 10; ++i) check(same(m.stack.reg(i), plain.stack.reg(i)));
     for (int i = 1; i <= zylo::kConstantEntries; ++i)
       check(same(m.slots[slot].constants.entry[i], plain.slots[slot].constants.entry[i]));
     if (m.point_valid == 0) check(result == -x - 1);

@@ -2,15 +2,16 @@
 // (see prepared_function.hpp); each step does what its codes do, in order.
 //
 // Register 1 is kept in a local value, acc, so that a chain of operations
-// runs through a machine register. Registers 2..10 live in a window of a
-// local array, so a push or a drop moves a pointer instead of shifting values:
-//   register 1 is acc, register i (2..10) is top[i - 2];
-//   cells top[0..8] are always initialised.
+// runs through a machine register. Registers 2..10 are used where they lie,
+// in the window of the stack's cells (function_machine.hpp), through a
+// pointer, so a push or a drop moves the pointer instead of shifting values:
+//   register 1 is acc (its cell, top[-1], is written when the run ends),
+//   register i (2..10) is top[i - 2].
 //   push v:  --top; top[0] = acc; acc = v.   The old register 10 falls out of the window.
 //   drop:    top[9] = top[8]; ++top.         Register 10 keeps its value.
 // A run executes at most 100 codes, each moving the window by at most one
-// cell, so a window that starts kWindowStart cells in never leaves the array.
-// The stack record is copied in at the start and out at every exit.
+// cell, so a window that starts between kLowestTop and kHighestTop never
+// leaves the cells; a run that would start outside first moves it home.
 //
 // Every value that enters acc from an operation is finite: a result that is
 // not takes the domain-error exit before anything is changed.
@@ -26,23 +27,25 @@
 namespace zylo {
 namespace {
 
-constexpr int kRegisters = 10;
-constexpr int kWindowStart = kCodePositions;                       // room for 100 pushes
-constexpr int kCells = kWindowStart + kCodePositions + kRegisters;  // room for 100 drops
-
-static_assert(sizeof(EvaluatorStack::reg) == (kRegisters + 1) * sizeof(double));
-
 struct RunStack {
   double acc;   // register 1
   double* top;  // registers 2..10 are top[0..8]
 
-  void load(const EvaluatorStack& stack) {
-    acc = stack.reg[1];
-    std::memcpy(top, &stack.reg[2], (kRegisters - 1) * sizeof(double));
+  explicit RunStack(EvaluatorStack& stack) {
+    if (stack.top < EvaluatorStack::kLowestTop || stack.top > EvaluatorStack::kHighestTop)
+      move_home(stack);
+    top = &stack.cell[static_cast<std::size_t>(stack.top) + 1];
+    acc = top[-1];
   }
+  static void move_home(EvaluatorStack& stack) {
+    std::memmove(&stack.cell[EvaluatorStack::kHome], &stack.cell[static_cast<std::size_t>(stack.top)],
+                 EvaluatorStack::kRegisters * sizeof(double));
+    stack.top = EvaluatorStack::kHome;
+  }
+  // Writes register 1 back into its cell and remembers where the window is.
   void store(EvaluatorStack& stack) const {
-    stack.reg[1] = acc;
-    std::memcpy(&stack.reg[2], top, (kRegisters - 1) * sizeof(double));
+    top[-1] = acc;
+    stack.top = static_cast<int>(top - 1 - stack.cell.data());
   }
   void push(double v) {
     --top;
@@ -181,9 +184,7 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
   static_assert(std::size(kStepLabels) == kStepKinds);
 #endif
 
-  double cells[kCells];
-  RunStack st{0, cells + kWindowStart};
-  st.load(machine.stack);
+  RunStack st(machine.stack);
   machine.scratch.memory = {0, 0, 0};
   double result;
   double v;  // the value of an operation; committed only when defined

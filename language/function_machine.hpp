@@ -2,6 +2,7 @@
 // The records of the function language: six slots of token code with their
 // constants, the five variables, and the evaluator's ten-register stack.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -36,8 +37,32 @@ struct FunctionVariables {
 };
 
 // Registers 1..10, register 1 the top; global for the run, never cleared.
+//
+// The ten registers are a window of a longer array: register i is
+// cell[top + i - 1]. A push moves the window down one cell and writes the
+// new register 1 (the old register 10 falls out of the window); a drop
+// copies register 10 into the cell past the window and moves it up one (so
+// register 10 keeps its value). Cells outside the window mean nothing. The
+// evaluator runs in place on these cells and moves the window home before a
+// run that could take it off either end (see evaluator.cpp).
 struct EvaluatorStack {
-  std::array<double, 11> reg{};
+  static constexpr int kRegisters = 10;
+  static constexpr int kCells = 512;
+  // One run moves the window by at most one cell per code and touches at
+  // most one cell past it; a window this far from both ends cannot leave.
+  static constexpr int kMargin = kCodePositions + 1;
+  static constexpr int kLowestTop = kMargin;
+  static constexpr int kHighestTop = kCells - kMargin - kRegisters;
+  // A well-formed function leaves one more value than it found, so the
+  // window walks down: home is at the high end.
+  static constexpr int kHome = kHighestTop;
+  static_assert(kLowestTop < kHighestTop);
+
+  std::array<double, kCells> cell{};
+  int top = kHome;
+
+  double& reg(int i) { return cell[static_cast<std::size_t>(top + i - 1)]; }
+  double reg(int i) const { return cell[static_cast<std::size_t>(top + i - 1)]; }
 };
 
 struct FunctionMachine {

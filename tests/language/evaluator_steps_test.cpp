@@ -16,6 +16,7 @@ namespace {
 using testing::kInfix;
 using testing::kPostfix;
 using testing::reference_evaluate;
+using testing::registers_of;
 using testing::translate;
 
 struct Text {
@@ -28,7 +29,7 @@ struct Text {
 void expect_same_as_reference(const Text& t, double x) {
   FunctionMachine ours;
   translate(ours, t.text, t.notation);
-  for (int i = 1; i <= 10; ++i) ours.stack.reg[i] = 100 + i;
+  for (int i = 1; i <= 10; ++i) ours.stack.reg(i) = 100 + i;
   ours.vars = {x, 1.5, -0.5, 2, 0.25};
   ours.undefined_floor = -7;
   FunctionMachine plain = ours;
@@ -38,7 +39,7 @@ void expect_same_as_reference(const Text& t, double x) {
     const std::string where = std::string("\"") + t.text + "\" at x = " + std::to_string(x);
     EXPECT_EQ(a, b) << where;
     EXPECT_EQ(ours.point_valid, plain.point_valid) << where;
-    EXPECT_EQ(ours.stack.reg, plain.stack.reg) << where;
+    EXPECT_EQ(registers_of(ours.stack), registers_of(plain.stack)) << where;
     EXPECT_EQ(ours.slots[1].constants.entry, plain.slots[1].constants.entry) << where;
   }
 }
@@ -71,6 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Text{"x sqrt sto3 rcl3 rcl3 *", kPostfix}, Text{"exch exch chs", kPostfix},
                       Text{"1e3 x * exp", kPostfix}, Text{"x 2 ^ 3 x * - 2 +", kPostfix},
                       Text{"x cuberoot sin cos tan arctan sqr cube abs sgn int", kPostfix}));
+
+// The registers are a window that each run moves; many runs that push (or
+// drop) more than they use take it past either end of its cells and home.
+TEST(EvaluatorSteps, StackStaysRightOverManyRuns) {
+  for (const char* postfix : {"1 2 3 x", "+ + x * +", "x 1 + 2 3 4 5 6 7 8 9 10 11 12 13 14"}) {
+    FunctionMachine ours;
+    translate(ours, postfix, kPostfix);
+    for (int i = 1; i <= 10; ++i) ours.stack.reg(i) = i;
+    FunctionMachine plain = ours;
+    for (int run = 0; run < 2000; ++run) {
+      ours.vars.x = plain.vars.x = run;
+      ASSERT_EQ(evaluate_function(ours, 1), reference_evaluate(plain, 1)) << postfix << run;
+      ASSERT_EQ(registers_of(ours.stack), registers_of(plain.stack)) << postfix << run;
+    }
+  }
+}
 
 TEST(EvaluatorSteps, FollowCodesWrittenDirectly) {
   FunctionMachine m;

@@ -25,7 +25,7 @@ class Evaluator : public ::testing::Test {
   }
   void set_registers(std::initializer_list<double> values) {
     int i = 1;
-    for (double v : values) m.stack.reg[i++] = v;
+    for (double v : values) m.stack.reg(i++) = v;
   }
   void write_code(std::initializer_list<int> codes) {
     m.slots[1].function.code.fill(0);
@@ -78,14 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Evaluator, ElevenPushesLoseTheFirstValue) {
   run("1 2 3 4 5 6 7 8 9 10 11");
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(m.stack.reg[i], 12 - i) << "register " << i;
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(m.stack.reg(i), 12 - i) << "register " << i;
 }
 
 TEST_F(Evaluator, DropKeepsRegisterTenInNineAndTen) {
   set_registers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   EXPECT_EQ(run("+"), 3);
   const double expected[] = {0, 3, 3, 4, 5, 6, 7, 8, 9, 10, 10};
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(m.stack.reg[i], expected[i]) << "register " << i;
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(m.stack.reg(i), expected[i]) << "register " << i;
 }
 
 TEST_F(Evaluator, StackCarriesOverBetweenRuns) {
@@ -117,9 +117,9 @@ TEST_F(Evaluator, UnknownCodePushesACopyAndGivesZero) {
     write_code({unknown, 22});
     m.point_valid = 1;
     EXPECT_EQ(evaluate_function(m, 1), 0) << unknown;
-    EXPECT_EQ(m.stack.reg[1], 6) << unknown;
-    EXPECT_EQ(m.stack.reg[2], 6) << unknown;
-    EXPECT_EQ(m.stack.reg[3], 1) << unknown;
+    EXPECT_EQ(m.stack.reg(1), 6) << unknown;
+    EXPECT_EQ(m.stack.reg(2), 6) << unknown;
+    EXPECT_EQ(m.stack.reg(3), 1) << unknown;
     EXPECT_EQ(m.point_valid, 1) << unknown;
   }
 }
@@ -147,7 +147,7 @@ TEST_F(Evaluator, OtherSlotNumbersGiveZeroAndChangeNothing) {
   set_registers({8});
   EXPECT_EQ(evaluate_function(m, 0), 0);
   EXPECT_EQ(evaluate_function(m, 7), 0);
-  EXPECT_EQ(m.stack.reg[1], 8);
+  EXPECT_EQ(m.stack.reg(1), 8);
 }
 
 // ---- domain errors ----
@@ -163,7 +163,7 @@ TEST_P(DomainError, GivesFloorMinusOneAndClearsPointValid) {
   const DomainCase& c = GetParam();
   FunctionMachine m;
   translate(m, c.postfix, kPostfix);
-  m.stack.reg[1] = 42;
+  m.stack.reg(1) = 42;
   m.vars.x = c.x;
   m.undefined_floor = -5;
   EXPECT_EQ(evaluate_function(m, 1), -6) << c.postfix;
@@ -185,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Evaluator, FailingCodeLeavesTheStackAsItWas) {
   m.undefined_floor = 10;
   EXPECT_EQ(run("4 0 /"), 9);
-  EXPECT_EQ(m.stack.reg[1], 0);
-  EXPECT_EQ(m.stack.reg[2], 4);
+  EXPECT_EQ(m.stack.reg(1), 0);
+  EXPECT_EQ(m.stack.reg(2), 4);
   EXPECT_EQ(run("x chs sqrt 1 +", 9), 9);
-  EXPECT_EQ(m.stack.reg[1], -9);
-  EXPECT_EQ(m.stack.reg[2], 0);
+  EXPECT_EQ(m.stack.reg(1), -9);
+  EXPECT_EQ(m.stack.reg(2), 0);
 }
 
 TEST_F(Evaluator, NeverSetsPointValid) {

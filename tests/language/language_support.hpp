@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers for the function-language tests: translate a text with its
 // trailing blank, read a slot's code back, evaluate with given variables.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,13 @@ inline std::vector<int> codes_of(const FunctionMachine& m, int slot) {
   for (int p = 1; p <= kCodePositions && m.slots[slot].function.code[p] != 0; ++p)
     codes.push_back(m.slots[slot].function.code[p]);
   return codes;
+}
+
+// Registers 1..10 as a run left them, for comparing two machines.
+inline std::array<double, 10> registers_of(const EvaluatorStack& stack) {
+  std::array<double, 10> regs{};
+  for (int i = 1; i <= 10; ++i) regs[static_cast<std::size_t>(i - 1)] = stack.reg(i);
+  return regs;
 }
 
 // Translates text plus the blank the forms append into slot 1.

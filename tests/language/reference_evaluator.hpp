@@ -10,16 +10,17 @@ namespace zylo::testing {
 
 inline double reference_evaluate(FunctionMachine& m, int slot) {
   if (slot < 1 || slot > kSlotCount) return 0;
-  auto& reg = m.stack.reg;
+  EvaluatorStack& stack = m.stack;
+  auto reg = [&](int i) -> double& { return stack.reg(i); };
   auto& entry = m.slots[slot].constants.entry;
   double memory[3] = {0, 0, 0};
   int literal = 1;
   auto push = [&](double v) {
-    for (int i = 10; i >= 2; --i) reg[i] = reg[i - 1];
-    reg[1] = v;
+    for (int i = 10; i >= 2; --i) reg(i) = reg(i - 1);
+    reg(1) = v;
   };
   auto drop = [&] {
-    for (int i = 2; i <= 9; ++i) reg[i] = reg[i + 1];
+    for (int i = 2; i <= 9; ++i) reg(i) = reg(i + 1);
   };
   auto fail = [&] {
     m.point_valid = 0;
@@ -27,7 +28,7 @@ inline double reference_evaluate(FunctionMachine& m, int slot) {
   };
   for (int p = 1; p <= kCodePositions; ++p) {
     const int c = m.slots[slot].function.code[p];
-    const double r1 = reg[1], r2 = reg[2];
+    const double r1 = reg(1), r2 = reg(2);
     double v = 0;
     bool two = false;
     switch (c) {
@@ -61,7 +62,7 @@ inline double reference_evaluate(FunctionMachine& m, int slot) {
       case 25: push(m.vars.u); continue;
       case 26: push(m.vars.v); continue;
       case 27: v = -r1; break;
-      case 28: reg[1] = r2; reg[2] = r1; continue;
+      case 28: reg(1) = r2; reg(2) = r1; continue;
       case 29:
         if (literal > kConstantEntries) { push(r1); return 0; }
         push(entry[literal++]);
@@ -75,10 +76,10 @@ inline double reference_evaluate(FunctionMachine& m, int slot) {
         return 0;
     }
     if (!std::isfinite(v)) return fail();
-    reg[1] = v;
+    reg(1) = v;
     if (two) drop();
   }
-  return reg[1];
+  return reg(1);
 }
 
 }  // namespace zylo::testing
