@@ -11,7 +11,7 @@
 # NAME.gp for gnuplot, with the same ranges and numbers of samples. --pictures
 # keeps the pictures both programs drew, to look at side by side.
 # Needs hyperfine, gnuplot (Debian gnuplot-nox), GNU time and, for the
-# window, Xvfb and python3-xlib: tools/deps.sh installs them.
+# window, Xvfb and python3-xlib: tools/deps.sh --tests installs them.
 set -eu
 
 runs=30
