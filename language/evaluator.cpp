@@ -17,7 +17,9 @@
 // not takes the domain-error exit before anything is changed.
 #include "language/evaluator.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -126,17 +128,24 @@ inline bool two_operand(double r2, double r1, double& out) {
   return std::isfinite(out);
 }
 
-// The step still stands for the codes now in the slot.
-inline bool guard_holds(const PreparedStep& step, const TokenCode* code) {
-  std::uint64_t word;
-  std::memcpy(&word, code + step.guard_at, sizeof word);
-  return (word & step.guard_mask) == step.guard_value;
+// The steps were made from the codes now in the slot: the chunks they
+// depend on are unchanged (see prepared_function.hpp).
+inline bool steps_match_codes(const PreparedFunction& prepared, const CompiledFunction& function) {
+  for (int j = 0; j < prepared.chunks; ++j) {
+    const int at = std::min(1 + j * kChunkCodes, kLastChunkAt);
+    std::uint64_t now[2], then[2];
+    std::memcpy(now, &function.code[static_cast<std::size_t>(at)], sizeof now);
+    std::memcpy(then, &prepared.codes[static_cast<std::size_t>(at)], sizeof then);
+    if (((now[0] ^ then[0]) | (now[1] ^ then[1])) != 0) return false;
+  }
+  return true;
 }
+static_assert(sizeof(std::uint64_t[2]) == kChunkCodes * sizeof(TokenCode));
 
 // The dispatch, as in Lua's interpreter: a plain switch, or with GNU
 // compilers a table of label addresses, so that every case ends in a jump of
 // its own to the next step (the branch predictor learns each one separately).
-// vmfetch checks the next step against the codes; vmbreak ends a case.
+// vmbreak ends a case.
 // Define ZYLO_PLAIN_SWITCH to build the plain switch with any compiler.
 #if defined(__GNUC__) && !defined(ZYLO_PLAIN_SWITCH)
 #define ZYLO_STEP_TABLE 1
@@ -145,16 +154,12 @@ inline bool guard_holds(const PreparedStep& step, const TokenCode* code) {
 #define vmbreak          \
   *step->keep = st.acc;  \
   ++step;                \
-  vmfetch();             \
   vmdispatch(step->kind)
 #else
 #define vmdispatch(k) switch (k)
 #define vmcase(l) case StepKind::l:
 #define vmbreak break
 #endif
-
-#define vmfetch() \
-  if (!guard_holds(*step, code)) prepare_steps(machine, fs, *step)  // the codes were rewritten
 
 }  // namespace
 
@@ -166,8 +171,8 @@ inline bool guard_holds(const PreparedStep& step, const TokenCode* code) {
 double evaluate_function(FunctionMachine& machine, int slot) noexcept {
   if (slot < 1 || slot > kSlotCount) return 0;
   FunctionSlot& fs = machine.slots[slot];
-  if (fs.prepared.owner != &fs) prepare_all_steps(machine, fs);
-  const TokenCode* const code = fs.function.code.data();
+  if (fs.prepared.owner != &fs || !steps_match_codes(fs.prepared, fs.function))
+    prepare_all_steps(machine, fs);
 
 #if ZYLO_STEP_TABLE
   // In StepKind order.
@@ -191,7 +196,6 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
 
   PreparedStep* step = fs.prepared.steps.data();
   for (;; ++step) {
-    vmfetch();
     vmdispatch(step->kind) {
       vmcase(push) {
         st.push(*step->a);

@@ -3,12 +3,13 @@
 // steps, so that one dispatch runs an operand push together with the
 // operation that uses it and the keep that follows.
 //
-// A step covers one to four consecutive code positions and remembers them as
-// its guard; before it runs, the evaluator compares the guard with the codes
-// now in the slot and prepares the steps again from there when they differ.
-// So the codes stay the only truth: whoever writes them needs to tell no one.
-// Operands and keep targets are addresses inside the machine that owns the
-// slot; a copied slot is prepared afresh when first run in its new place.
+// The codes stay the only truth: whoever writes them needs to tell no one.
+// The steps keep a copy of the codes they were made from, and every run
+// first compares the positions that the steps cover (up to and including
+// the code that ends the run) with the slot's codes, in chunks of eight; on
+// any difference, or in a slot that was copied to a new place, the steps are
+// made again before the run. Operands and keep targets are addresses inside
+// the machine that owns the slot.
 #include <array>
 #include <cstdint>
 
@@ -47,23 +48,24 @@ enum class StepKind : std::uint8_t {
 };
 inline constexpr int kStepKinds = static_cast<int>(StepKind::unknown) + 1;
 
-inline constexpr int kMaxStepCodes = 4;
-inline constexpr int kGuardLast = 97;  // the guard word is read from positions guard_at..guard_at+3
+inline constexpr int kMaxStepCodes = 4;  // a step covers one to four codes
 
 struct PreparedStep {
-  std::uint64_t guard_value = 0;  // the covered codes as they stood when prepared
-  std::uint64_t guard_mask = 0;   // which 16-bit lanes of the guard word are covered
   const double* a = nullptr;
   const double* b = nullptr;
   double* keep = nullptr;  // where r1 is copied after the step (a scratch value if nowhere)
   StepKind kind = StepKind::end;
-  std::uint8_t position = 1;         // first code position covered, 1..101
-  std::uint8_t guard_at = 1;         // min(position, kGuardLast)
-  std::uint8_t literals_before = 0;  // codes 29 before position
 };
+
+// The codes are compared in chunks of eight positions from position 1; the
+// last chunk is read from kLastChunkAt so that it stays inside the code.
+inline constexpr int kChunkCodes = 8;
+inline constexpr int kLastChunkAt = 100 - kChunkCodes + 1;
 
 struct PreparedFunction {
   const FunctionSlot* owner = nullptr;  // the slot the addresses point into
+  std::array<std::int16_t, 101> codes{};  // the slot's codes when the steps were made
+  std::uint8_t chunks = 0;                // chunks of `codes` that the steps depend on
   std::array<PreparedStep, 101> steps{};
 };
 

@@ -11,7 +11,7 @@
 // next literal; a literal past entry 99 is an unknown code.
 #include "language/step_preparation.hpp"
 
-#include <cstring>
+#include <tuple>
 
 #include "language/token_code.hpp"
 
@@ -148,27 +148,17 @@ bool ends_the_run(StepKind k) {
   return k == StepKind::end || k == StepKind::past_end || k == StepKind::unknown;
 }
 
-// The guard of positions [position, position + count): the word of four codes
-// read from guard_at, masked to the covered lanes.
-void set_guard(const FunctionSlot& slot, PreparedStep& step, int count) {
-  const int at = step.position < kGuardLast ? step.position : kGuardLast;
-  std::uint16_t lanes[kMaxStepCodes] = {};
-  for (int i = 0; i < count; ++i) lanes[step.position - at + i] = 0xFFFF;
-  std::uint64_t mask = 0, word = 0;
-  std::memcpy(&mask, lanes, sizeof mask);
-  std::memcpy(&word, &slot.function.code[at], sizeof word);
-  step.guard_at = static_cast<std::uint8_t>(at);
-  step.guard_mask = mask;
-  step.guard_value = word & mask;
-}
+// The chunks of eight codes from position 1 that hold positions 1..last.
+int chunks_for(int last) { return (last + kChunkCodes - 1) / kChunkCodes; }
+static_assert(kLastChunkAt + kChunkCodes - 1 == kCodePositions);
+static_assert(kCodePositions + 1 == std::tuple_size_v<decltype(PreparedFunction::codes)>);
 
 }  // namespace
 
-void prepare_steps(FunctionMachine& machine, FunctionSlot& slot, PreparedStep& from) noexcept {
-  Cursor cur{machine, slot, from.position, from.literals_before};
-  for (PreparedStep* step = &from;; ++step) {
-    step->position = static_cast<std::uint8_t>(cur.position);
-    step->literals_before = static_cast<std::uint8_t>(cur.literals);
+void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept {
+  Cursor cur{machine, slot, 1, 0};
+  int last = kCodePositions;  // the last position the steps depend on
+  for (PreparedStep* step = slot.prepared.steps.data();; ++step) {
     int literals_taken = 0;
     int count = choose_step(cur, *step, literals_taken);
     step->keep = &machine.scratch.discard;
@@ -182,18 +172,18 @@ void prepare_steps(FunctionMachine& machine, FunctionSlot& slot, PreparedStep& f
         }
       }
     }
-    set_guard(slot, *step, count);
-    if (ends_the_run(step->kind)) return;
+    // Choosing a step reads past a position only when the code there is an
+    // operand, an operation or exch, never past the code that ends the run:
+    // the steps depend on the codes up to that one.
+    if (ends_the_run(step->kind)) {
+      last = cur.position < kCodePositions ? cur.position : kCodePositions;
+      break;
+    }
     cur.position += count;
     cur.literals += literals_taken;
   }
-}
-
-void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept {
-  PreparedStep& first = slot.prepared.steps[0];
-  first.position = 1;
-  first.literals_before = 0;
-  prepare_steps(machine, slot, first);
+  slot.prepared.codes = slot.function.code;
+  slot.prepared.chunks = static_cast<std::uint8_t>(chunks_for(last));
   slot.prepared.owner = &slot;
 }
 

@@ -4,12 +4,8 @@
 
 namespace zylo {
 
-// Prepares the steps of `slot` from the step `from` on: `from` keeps its
-// position and its count of literals before it, and it and every step after
-// it are written anew from the codes now in the slot. Allocates nothing.
-void prepare_steps(FunctionMachine& machine, FunctionSlot& slot, PreparedStep& from) noexcept;
-
-// Prepares all steps of a slot that was never prepared in this place.
+// Makes the steps of a slot afresh from the codes now in it, and keeps the
+// copy of the codes that later runs compare. Allocates nothing.
 void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept;
 
 }  // namespace zylo

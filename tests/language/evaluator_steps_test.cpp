@@ -105,6 +105,23 @@ TEST(EvaluatorSteps, FollowCodesWrittenDirectly) {
   EXPECT_EQ(evaluate_function(m, 1), 20);  // an empty code: register 1 as left
 }
 
+// The code that ends a run is part of what the steps stand for, wherever it is.
+TEST(EvaluatorSteps, FollowAnEndCodeOverwritten) {
+  FunctionMachine m;
+  translate(m, "x+1");
+  m.vars = {2, 7, 0, 0, 0};
+  EXPECT_EQ(evaluate_function(m, 1), 3);
+  m.slots[1].function.code[4] = code::push_y;  // where the end was
+  EXPECT_EQ(evaluate_function(m, 1), 7);
+  for (int last : {8, 9, 93, 99, kCodePositions}) {
+    m.slots[1].function.code.fill(0);
+    for (int p = 1; p < last; ++p) m.slots[1].function.code[p] = code::push_x;
+    EXPECT_EQ(evaluate_function(m, 1), 2) << last;
+    m.slots[1].function.code[last] = code::push_y;
+    EXPECT_EQ(evaluate_function(m, 1), 7) << last;
+  }
+}
+
 TEST(EvaluatorSteps, CopiedMachineUsesItsOwnValues) {
   FunctionMachine m;
   translate(m, "x*y+t");
