@@ -11,6 +11,7 @@
 #include "app/context.hpp"
 #include "app/main_cycle.hpp"
 #include "forms/forms.hpp"
+#include "app/script_run.hpp"
 #include "screen/script.hpp"
 
 namespace zylo::testing {
@@ -124,6 +125,20 @@ inline std::vector<std::string> grid_of(const std::vector<Placement>& placements
 inline void expect_grid(const Screen& s, const std::vector<Placement>& placements) {
   const std::vector<std::string> rows = grid_of(placements);
   for (int row = 1; row <= kTextRows; ++row) EXPECT_EQ(text_row(s, row), rows[row - 1]) << "row " << row;
+}
+
+// A whole session through the scripted runner, kept in memory.
+inline MemoryRun run_session(std::string_view script) {
+  const ParsedScript parsed = parse_script(script);
+  EXPECT_TRUE(parsed.ok());
+  return run_script_in_memory(parsed.script);
+}
+
+// The picture a session took with <snap NAME>; the final screen if it took none.
+inline const Screen& picture(const MemoryRun& run, std::string_view name) {
+  const Screen* s = run.pictures.find(name);
+  EXPECT_NE(s, nullptr) << name;
+  return s ? *s : run.final_screen();
 }
 
 }  // namespace zylo::testing

@@ -10,18 +10,8 @@ namespace {
 
 using testing::cells_colored;
 using testing::cells_text;
-
-MemoryRun run_session(std::string_view script) {
-  const ParsedScript parsed = parse_script(script);
-  EXPECT_TRUE(parsed.ok());
-  return run_script_in_memory(parsed.script);
-}
-
-const Screen& picture(const MemoryRun& run, std::string_view name) {
-  const Screen* s = run.pictures.find(name);
-  EXPECT_NE(s, nullptr) << name;
-  return s ? *s : run.final_screen();
-}
+using testing::picture;
+using testing::run_session;
 
 int lit_pixels(const Screen& s) {
   int n = 0;
