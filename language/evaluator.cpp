@@ -149,7 +149,8 @@ static_assert(sizeof(std::uint64_t[2]) == kChunkCodes * sizeof(TokenCode));
 // Define ZYLO_PLAIN_SWITCH to build the plain switch with any compiler.
 #if defined(__GNUC__) && !defined(ZYLO_PLAIN_SWITCH)
 #define ZYLO_STEP_TABLE 1
-#define vmdispatch(k) goto* kStepLabels[static_cast<int>(k)];
+// Each step holds its own label address, so a dispatch is one load and a jump.
+#define vmdispatch(k) goto* step->jump;
 #define vmcase(l) L_##l:
 #define vmbreak          \
   *step->keep = st.acc;  \
@@ -171,8 +172,8 @@ static_assert(sizeof(std::uint64_t[2]) == kChunkCodes * sizeof(TokenCode));
 double evaluate_function(FunctionMachine& machine, int slot) noexcept {
   if (slot < 1 || slot > kSlotCount) return 0;
   FunctionSlot& fs = machine.slots[slot];
-  if (fs.prepared.owner != &fs || !steps_match_codes(fs.prepared, fs.function))
-    prepare_all_steps(machine, fs);
+  const bool stale = fs.prepared.owner != &fs || !steps_match_codes(fs.prepared, fs.function);
+  if (stale) prepare_all_steps(machine, fs);
 
 #if ZYLO_STEP_TABLE
   // In StepKind order.
@@ -187,6 +188,14 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
       &&L_end, &&L_past_end, &&L_unknown,
   };
   static_assert(std::size(kStepLabels) == kStepKinds);
+  // Fresh steps get the labels of their kinds, up to the one that ends the run.
+  if (stale) {
+    for (PreparedStep& s : fs.prepared.steps) {
+      s.jump = kStepLabels[static_cast<int>(s.kind)];
+      if (s.kind == StepKind::end || s.kind == StepKind::past_end || s.kind == StepKind::unknown)
+        break;
+    }
+  }
 #endif
 
   RunStack st(machine.stack);

@@ -54,6 +54,9 @@ struct PreparedStep {
   const double* a = nullptr;
   const double* b = nullptr;
   double* keep = nullptr;  // where r1 is copied after the step (a scratch value if nowhere)
+  // The evaluator's code for `kind`, where it dispatches through label
+  // addresses; it fills these in right after the steps are made.
+  const void* jump = nullptr;
   StepKind kind = StepKind::end;
 };
 
