@@ -81,14 +81,7 @@ TEST(Form3dDisplayMode, ThreeModesAndBackResetTheColours) {
   run.ctx->settings.second_color = 14;
   testing::run_stages_script(run, Stage::form_3d_start, downs(10) + "<ret><ret><ret>");
   const size_t n = run.waits.size();
-  const char* rows[] = {"cga lo mode   ", "cga hi mode   ", "ega mode      "};
-  for (int i = 0; i < 3; ++i) {
-    const testing::Wait& wait = run.waits[n - 3 + i];
-    EXPECT_EQ(cells_text(wait.screen, 12, 65, 14), rows[i]);
-    const int value_width = i == 2 ? 3 : 6;
-    EXPECT_TRUE(cells_colored(wait.screen, 12, 65, value_width, 14, 1));
-    EXPECT_TRUE(cells_colored(wait.screen, 12, 65 + value_width, 8, 11, 4));
-  }
+  testing::expect_display_mode_ring(run, 12);
   EXPECT_EQ(run.waits[n - 2].settings.curve_color, 3);
   EXPECT_EQ(run.settings().curve_color, 10);
   EXPECT_EQ(run.settings().second_color, 15);

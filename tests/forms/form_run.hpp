@@ -141,4 +141,20 @@ inline const Screen& picture(const MemoryRun& run, std::string_view name) {
   return s ? *s : run.final_screen();
 }
 
+// The last three waits of `run` show RETURN on the display mode going "cga lo",
+// "cga hi", "ega" at `row`, column 65: the value selected, " mode   " after it
+// in the form colours, wiping the rest of a longer previous value.
+inline void expect_display_mode_ring(const ProgramRun& run, int row) {
+  const size_t n = run.waits.size();
+  ASSERT_GE(n, 3u);
+  const char* rows[] = {"cga lo mode   ", "cga hi mode   ", "ega mode      "};
+  for (int i = 0; i < 3; ++i) {
+    const Wait& wait = run.waits[n - 3 + i];
+    EXPECT_EQ(cells_text(wait.screen, row, 65, 14), rows[i]);
+    const int value_width = i == 2 ? 3 : 6;
+    EXPECT_TRUE(cells_colored(wait.screen, row, 65, value_width, 14, 1));
+    EXPECT_TRUE(cells_colored(wait.screen, row, 65 + value_width, 8, 11, 4));
+  }
+}
+
 }  // namespace zylo::testing
