@@ -20,7 +20,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   xvfb xdotool imagemagick procps python3 python3-xlib >/dev/null
 # The install check's desktop-entry validator and manual-page formatter, and
 # the tools of the speed comparison with gnuplot (bench/versus_gnuplot.sh).
-$SUDO apt-get install -y -qq --no-install-recommends desktop-file-utils groff-base gnuplot-nox hyperfine time >/dev/null
+$SUDO apt-get install -y -qq --no-install-recommends desktop-file-utils groff-base gnuplot-nox time >/dev/null
 # The web page: Debian's emscripten (its optimizer needs node-acorn) and the
 # Chromium its browser test drives. Node.js and npm come with the machine;
 # Debian's are installed only where there are none.
