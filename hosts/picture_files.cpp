@@ -3,10 +3,12 @@
 
 #include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <bit>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -63,19 +65,30 @@ bool encode_png_into(std::vector<std::uint8_t>& out, int width, int height, cons
 char hex_digit(int value) { return "0123456789abcdef"[value & 15]; }
 
 // Two pixels a byte, the first in the high half, as the PNG rows hold them.
-// Packed here in one pass: libpng packs bit by bit.
+// Packed here eight pixels at a time: libpng packs them one by one.
 std::vector<std::uint8_t> pack_four_bits(const FrameView& frame, size_t row_bytes) {
   std::vector<std::uint8_t> packed(row_bytes * static_cast<size_t>(frame.height));
   const std::uint8_t* in = frame.pixels.data();
   for (int y = 0; y < frame.height; ++y) {
     std::uint8_t* out = packed.data() + row_bytes * static_cast<size_t>(y);
     int x = 0;
+    for (; x + 8 <= frame.width; x += 8, out += 4) {
+      std::uint64_t eight;
+      std::memcpy(&eight, in + x, sizeof eight);  // pixel x in the low byte
+      constexpr std::uint64_t kLowNibbles = 0x000F000F000F000Full;
+      std::uint64_t pairs = ((eight & kLowNibbles) << 4) | ((eight >> 8) & kLowNibbles);
+      pairs = (pairs | (pairs >> 8)) & 0x0000FFFF0000FFFFull;
+      pairs = (pairs | (pairs >> 16)) & 0xFFFFFFFFull;
+      const std::uint32_t four = static_cast<std::uint32_t>(pairs);
+      std::memcpy(out, &four, sizeof four);
+    }
     for (; x + 1 < frame.width; x += 2) *out++ = static_cast<std::uint8_t>((in[x] & 15) << 4 | (in[x + 1] & 15));
     if (x < frame.width) *out = static_cast<std::uint8_t>((in[x] & 15) << 4);
     in += frame.width;
   }
   return packed;
 }
+static_assert(std::endian::native == std::endian::little, "pack_four_bits reads pixels as little-endian words");
 
 struct Bytes {
   const void* data;
@@ -114,7 +127,11 @@ std::string write_file(const std::filesystem::path& path, std::initializer_list<
     }
     while (first < count && pieces[first].iov_len == 0) ++first;
   }
-  if (error == 0 && ::ftruncate(fd, length) != 0) error = errno;
+  // Only a longer old file needs cutting: on some file systems even a cut to
+  // the length the file already has costs as much as a write.
+  struct stat now {};
+  if (error == 0 && (::fstat(fd, &now) != 0 || now.st_size > length) && ::ftruncate(fd, length) != 0)
+    error = errno;
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error != 0) return "cannot write " + path.string() + ": " + std::strerror(error);
   return "";
