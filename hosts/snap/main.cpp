@@ -8,6 +8,7 @@
 // itself); 2 for a malformed script or unusable arguments, before anything
 // runs; 1 for any other failure. Each failure is one line on standard error.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,20 @@ std::optional<std::string> read_file(const std::string& path) {
   return text.str();
 }
 
+// The end of a run that the script stopped: everything is written, so the
+// process ends here rather than unwinding the program and freeing all it built.
+[[noreturn]] void end_stopped_run(const std::string& error) {
+  if (!error.empty()) {
+    fail(1, error);
+    std::_Exit(1);
+  }
+  if (std::fflush(stdout) != 0) {
+    fail(1, "cannot write to standard output");
+    std::_Exit(1);
+  }
+  std::_Exit(0);
+}
+
 int run(int argc, char** argv) {
   Arguments args;
   if (const std::string problem = parse_arguments(argc, argv, args); !problem.empty())
@@ -97,7 +112,7 @@ int run(int argc, char** argv) {
   if (error || !std::filesystem::is_directory(args.out_dir))
     return fail(1, "cannot create the folder " + args.out_dir + (error ? ": " + error.message() : ""));
 
-  const zylo::RunResult result = zylo::run_script(parsed.script, args.out_dir);
+  const zylo::RunResult result = zylo::run_script(parsed.script, args.out_dir, end_stopped_run);
   if (!result.error.empty()) return fail(1, result.error);
   if (result.ended_by_itself && !result.end_message.empty()) {
     std::fputs(result.end_message.c_str(), stdout);

@@ -3,8 +3,9 @@
 
 namespace zylo {
 
-RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures, ProgramEntry program) {
-  ScriptHost host(script, pictures);
+RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures, ProgramEntry program,
+                     RunStopping stopping) {
+  ScriptHost host(script, pictures, stopping);
   ctx.screen.host = &host;
   RunResult result;
   try {
@@ -20,10 +21,10 @@ RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pic
   return result;
 }
 
-RunResult run_script(const Script& script, const std::string& out_dir) {
+RunResult run_script(const Script& script, const std::string& out_dir, RunStopping stopping) {
   auto ctx = std::make_unique<ProgramContext>();
   FolderPictureSink pictures(out_dir);
-  return run_script(*ctx, script, pictures);
+  return run_script(*ctx, script, pictures, run_program, stopping);
 }
 
 MemoryRun run_script_in_memory(const Script& script) {
