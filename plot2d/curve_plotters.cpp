@@ -75,7 +75,7 @@ void draw_rectangular_curve(ProgramContext& ctx) {
   const PlotSettings& s = ctx.settings;
   const double d = ctx.geometry.polar_divisor;
   const double h = plot_area(ctx.geometry).height;
-  const int color = advance_curve_color(ctx.settings);
+  const int color = advance_curve_color(ctx.settings, ctx.screen.info);
   const double step = bounded_pixel_step(s.pixel_step);
   PixelPoint previous;
   for (double p = 0; p <= 640 / d; p += step) {
@@ -105,7 +105,7 @@ void draw_polar_curve(ProgramContext& ctx) {
   const DisplayGeometry& g = ctx.geometry;
   const PlotArea a = plot_area(g);
   const double radius = s.y_max, start = s.t_min, finish = s.t_max;
-  const int color = advance_curve_color(ctx.settings);
+  const int color = advance_curve_color(ctx.settings, ctx.screen.info);
   const double step = bounded_pixel_step(s.pixel_step);
   PixelPoint previous;
   for (double p = 0; p <= 2880; p += step) {
@@ -137,7 +137,7 @@ void draw_parametric_curve(ProgramContext& ctx) {
   FunctionMachine& m = ctx.functions;
   const PlotSettings& s = ctx.settings;
   const double h = plot_area(ctx.geometry).height;
-  const int color = advance_curve_color(ctx.settings);
+  const int color = advance_curve_color(ctx.settings, ctx.screen.info);
   const double dt = (s.t_max - s.t_min) / s.t_count;
   const long limit = parametric_sample_limit(s.t_count);
   PixelPoint previous;

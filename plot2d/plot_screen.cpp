@@ -44,11 +44,12 @@ void prepare_polar_screen(ProgramContext& ctx) {
 
 }  // namespace
 
-int advance_curve_color(PlotSettings& s) {
+int advance_curve_color(PlotSettings& s, const ModeInfo& mode) {
   s.curve_color = s.curve_color + 1;
   if (s.curve_color == 16) s.curve_color = 10;
   if (s.display_mode == "cga hi") s.curve_color = 1;
   if (s.display_mode == "cga lo" && s.curve_color > 2) s.curve_color = 1;
+  s.curve_color = visible_color(s.curve_color, mode);
   return static_cast<int>(s.curve_color);
 }
 

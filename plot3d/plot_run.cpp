@@ -74,7 +74,7 @@ Stage plot_3d_rectangular(ProgramContext& ctx) {
 Stage plot_3d_parametric(ProgramContext& ctx) {
   const PlotSettings& s = ctx.settings;
   write_thinking_line(ctx.screen);
-  choose_parametric_colors(ctx.settings, display(ctx));
+  choose_parametric_colors(ctx.settings, display(ctx), ctx.screen.info);
   if (wanted(s.draw_surface) && !translate_texts(ctx, kParametricSurface)) return Stage::ended;
   if (wanted(s.draw_curve) && !translate_texts(ctx, kParametricCurve)) return Stage::ended;
   prepare_3d_screen(ctx);
@@ -83,7 +83,7 @@ Stage plot_3d_parametric(ProgramContext& ctx) {
   return finish_3d_plot(ctx, Graph3d::parametric);
 }
 
-void choose_parametric_colors(PlotSettings& s, Display3d display) {
+void choose_parametric_colors(PlotSettings& s, Display3d display, const ModeInfo& mode) {
   const bool cga_hi = display == Display3d::cga_hi, cga_lo = display == Display3d::cga_lo;
   if (cga_hi || cga_lo) {
     s.curve_color = 1;
@@ -98,6 +98,8 @@ void choose_parametric_colors(PlotSettings& s, Display3d display) {
   if (cga_hi) s.curve_color = 1;
   if (cga_lo && s.curve_color > 2) s.curve_color = 1;
   if (cga_lo && s.second_color > 2) s.second_color = 1;
+  s.curve_color = visible_color(s.curve_color, mode);
+  s.second_color = visible_color(s.second_color, mode);
 }
 
 void prepare_3d_screen(ProgramContext& ctx) {

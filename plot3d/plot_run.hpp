@@ -18,8 +18,10 @@ Stage plot_3d_rectangular(ProgramContext& ctx);
 // Parametric surface and/or space curve; as plot_3d_rectangular.
 Stage plot_3d_parametric(ProgramContext& ctx);
 
-// curve_color for the parametric surface and second_color for its curve.
-void choose_parametric_colors(PlotSettings& settings, Display3d display);
+// curve_color for the parametric surface and second_color for its curve. A
+// colour that `mode` would draw in the background's attribute goes on to the
+// next one it draws visibly.
+void choose_parametric_colors(PlotSettings& settings, Display3d display, const ModeInfo& mode);
 
 // Clears, sets the display up again, and restores the old picture or draws
 // the view box with its labels. A picture saved by a 2-D plot comes back as

@@ -1,4 +1,5 @@
 // Display geometry of the three modes and the colour of the next curve.
+#include <string_view>
 #include <vector>
 
 #include "plot2d_support.hpp"
@@ -51,12 +52,18 @@ TEST(DisplayGeometry, SwitchingBackToEgaRestoresItsValues) {
   EXPECT_EQ(g.column_divisor, 1);
 }
 
+const ModeInfo& mode_of(std::string_view display_mode) {
+  if (display_mode == "cga lo") return mode_info(1);
+  if (display_mode == "cga hi") return mode_info(2);
+  return mode_info(9);
+}
+
 std::vector<int> colors_of(const char* display_mode, float start, int curves) {
   PlotSettings s;
   s.display_mode = display_mode;
   s.curve_color = start;
   std::vector<int> colors;
-  for (int i = 0; i < curves; ++i) colors.push_back(advance_curve_color(s));
+  for (int i = 0; i < curves; ++i) colors.push_back(advance_curve_color(s, mode_of(display_mode)));
   return colors;
 }
 
@@ -75,13 +82,20 @@ TEST(CurveColor, SixteenOrMoreIsNotWrapped) {
   EXPECT_EQ(colors_of("ega", 16, 2), (std::vector<int>{17, 18}));
 }
 
+TEST(CurveColor, NeverLandsOnTheBackground) {
+  // 32 would be drawn in attribute 0: the step goes on to 33 (attribute 1).
+  EXPECT_EQ(colors_of("ega", 30, 3), (std::vector<int>{31, 33, 34}));
+  EXPECT_EQ(colors_of("cga lo", -1, 2), (std::vector<int>{1, 2}));
+}
+
 TEST(CurveColor, SameColorRepeatsThePreviousCurve) {
   PlotSettings s;
-  EXPECT_EQ(advance_curve_color(s), 11);
+  const ModeInfo& ega = mode_info(9);
+  EXPECT_EQ(advance_curve_color(s, ega), 11);
   s.curve_color -= 1;  // what dispatch does for "same"
-  EXPECT_EQ(advance_curve_color(s), 11);
+  EXPECT_EQ(advance_curve_color(s, ega), 11);
   s.curve_color = 10 - 1;  // "same" on the very first curve
-  EXPECT_EQ(advance_curve_color(s), 10);
+  EXPECT_EQ(advance_curve_color(s, ega), 10);
 }
 
 }  // namespace
