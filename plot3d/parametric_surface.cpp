@@ -30,7 +30,7 @@ bool inside_box(const PlotSettings& s, const WorldPoint& p) {
          within_limits(p.z, s.z_min, s.z_max);
 }
 
-float mesh_steps(float lines) { return std::min(lines, static_cast<float>(kMaxMeshLines)); }
+float mesh_steps(float lines) { return std::min(lines, static_cast<float>(kMostMeshLines)); }
 
 }  // namespace
 

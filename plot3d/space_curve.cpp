@@ -37,7 +37,7 @@ CurveSlots curve_slots(Graph3d graph) {
 
 int space_curve_color(const PlotParts& plot, Graph3d graph) {
   if (graph == Graph3d::parametric) return color_attribute(plot.settings.second_color);
-  return display_of(plot.request.display_letter) == Display3d::cga_lo ? 3 : 15;
+  return plot.display.kind == DisplayKind::cga_lo ? 3 : 15;
 }
 
 void plot_space_curve(const PlotParts& plot, Graph3d graph) {
@@ -46,7 +46,7 @@ void plot_space_curve(const PlotParts& plot, Graph3d graph) {
   const CurveSlots slots = curve_slots(graph);
   const int color = space_curve_color(plot, graph);
   const ViewConstants view = view_constants(plot.geometry);
-  const double steps = std::min(s.t_count, kMaxCurveSteps);  // NaN stays NaN: no points
+  const double steps = std::min(s.t_count, kMostTValues);  // NaN stays NaN: no points
   ScreenPoint previous{};
   for (float i = 0; i <= steps; i += 1) {
     machine.vars.t = s.t_min + (s.t_max - s.t_min) * i / steps;

@@ -5,8 +5,6 @@
 
 namespace zylo {
 
-constexpr double kMaxCurveSteps = 1000;
-
 // Slots of f, g and h: 2 to 4 in a rectangular graph, 4 to 6 in a parametric one.
 struct CurveSlots {
   int f, g, h;
