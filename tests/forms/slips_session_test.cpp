@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/script_run.hpp"
+#include "hosts/snap/script_run.hpp"
 #include "tests/forms/form_run.hpp"
 
 namespace zylo {

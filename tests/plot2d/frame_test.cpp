@@ -10,7 +10,7 @@ class FrameTest : public ::testing::TestWithParam<DisplayCase> {
  protected:
   std::unique_ptr<ProgramContext> prepared(CoordKind kind) {
     auto ctx = plot_context(GetParam(), kind);
-    prepare_plot_screen(*ctx);
+    prepare_plot_screen(plot_parts(*ctx));
     return ctx;
   }
 };
@@ -92,7 +92,7 @@ TEST_P(FrameTest, RectangularLabelsStandAtTheEndsOfTheCentreAxes) {
   ctx->settings.x_max = 3.14159;
   ctx->settings.y_min = -0.00004;
   ctx->settings.y_max = 42;
-  prepare_plot_screen(*ctx);
+  prepare_plot_screen(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   const int c = d.text_columns;
   EXPECT_EQ(cells(s, 2, c / 2 - 1, 1), "Y");
@@ -114,7 +114,7 @@ TEST_P(FrameTest, LimitsTooWideForThePictureGetAPercentSign) {
   auto ctx = plot_context(d, CoordKind::rectangular);
   ctx->settings.x_min = -100;
   ctx->settings.x_max = 1000;
-  prepare_plot_screen(*ctx);
+  prepare_plot_screen(plot_parts(*ctx));
   EXPECT_EQ(cells(ctx->screen, 13, 2, 10), "%-100.0000");
   EXPECT_EQ(cells(ctx->screen, 13, d.text_columns - 10, 10), "%1000.0000");
 }
@@ -134,7 +134,7 @@ TEST_P(FrameTest, AWideLimitRunsOnToTheNextRow) {
   auto ctx = plot_context(d, CoordKind::rectangular);
   ctx->settings.x_max = 1e10;
   ctx->settings.y_max = -123456789012.5;
-  prepare_plot_screen(*ctx);
+  prepare_plot_screen(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   EXPECT_EQ(text_from(s, 13, d.text_columns - 10).substr(0, 18), "%10000000000.0000 ");
   EXPECT_EQ(text_from(s, 2, d.text_columns / 2 + 2).substr(0, 19), "%-123456789012.5000");
@@ -148,7 +148,7 @@ TEST_P(FrameTest, AHugeLimitRunsOnToRow25AndScrollsNothing) {
   auto ctx = plot_context(d, CoordKind::rectangular);
   ctx->settings.y_min = -1e300;
   ctx->settings.y_max = 1e300;
-  prepare_plot_screen(*ctx);
+  prepare_plot_screen(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   const std::string y_min_text = using_text("###.####", -1e300);
   const std::string y_max_text = using_text("###.####", 1e300);
@@ -190,7 +190,7 @@ TEST_P(FrameTest, PolarFrameWithoutCirclesIsBorderAndAxesOnly) {
   const DisplayCase& d = GetParam();
   auto ctx = plot_context(d, CoordKind::polar);
   ctx->settings.draw_circles = "no ";
-  prepare_plot_screen(*ctx);
+  prepare_plot_screen(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   expect_border_and_axes(s, d, under_polar_label);
   // Above the radius label only the top edge and three vertical lines show.
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, FrameTest, ::testing::ValuesIn(kDisplayCases), d
 TEST(Frame, EgaFrameTextIsInColourEightOnBlack) {
   auto ctx = plot_context(kDisplayCases[0], CoordKind::rectangular);
   set_color(ctx->screen, 8, 32);  // as dispatch leaves it
-  prepare_plot_screen(*ctx);
+  prepare_plot_screen(plot_parts(*ctx));
   EXPECT_EQ(ctx->screen.palette[0], 0);
   EXPECT_EQ(cell_at(ctx->screen, 2, 39).fg, 8);
 }

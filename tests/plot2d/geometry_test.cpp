@@ -1,5 +1,4 @@
 // Display geometry of the three modes and the colour of the next curve.
-#include <string_view>
 #include <vector>
 
 #include "plot2d_support.hpp"
@@ -52,18 +51,12 @@ TEST(DisplayGeometry, SwitchingBackToEgaRestoresItsValues) {
   EXPECT_EQ(g.column_divisor, 1);
 }
 
-const ModeInfo& mode_of(std::string_view display_mode) {
-  if (display_mode == "cga lo") return mode_info(1);
-  if (display_mode == "cga hi") return mode_info(2);
-  return mode_info(9);
-}
-
 std::vector<int> colors_of(const char* display_mode, float start, int curves) {
   PlotSettings s;
   s.display_mode = display_mode;
   s.curve_color = start;
   std::vector<int> colors;
-  for (int i = 0; i < curves; ++i) colors.push_back(advance_curve_color(s, mode_of(display_mode)));
+  for (int i = 0; i < curves; ++i) colors.push_back(advance_curve_color(s));
   return colors;
 }
 
@@ -90,12 +83,11 @@ TEST(CurveColor, NeverLandsOnTheBackground) {
 
 TEST(CurveColor, SameColorRepeatsThePreviousCurve) {
   PlotSettings s;
-  const ModeInfo& ega = mode_info(9);
-  EXPECT_EQ(advance_curve_color(s, ega), 11);
+  EXPECT_EQ(advance_curve_color(s), 11);
   s.curve_color -= 1;  // what dispatch does for "same"
-  EXPECT_EQ(advance_curve_color(s, ega), 11);
+  EXPECT_EQ(advance_curve_color(s), 11);
   s.curve_color = 10 - 1;  // "same" on the very first curve
-  EXPECT_EQ(advance_curve_color(s, ega), 10);
+  EXPECT_EQ(advance_curve_color(s), 10);
 }
 
 }  // namespace
