@@ -104,6 +104,31 @@ std::string code_point_text(char32_t code_point) {
 
 }  // namespace
 
+std::optional<std::string> script_text_of_key(const std::string& key) {
+  for (const NamedKey& named : named_keys())
+    if (key == named.code) return named.name == "lt" ? "<lt>" : "<" + std::string(named.name) + ">";
+  if (key.size() != 1) return std::nullopt;
+  const unsigned char code = static_cast<unsigned char>(key[0]);
+  if (code >= 1 && code <= 26) return "<^" + std::string(1, static_cast<char>('a' + code - 1)) + ">";
+  if (code == 0) return std::nullopt;
+  if (code < 128) return key;  // the character itself
+  {  // a character of the display's 8-bit set, written in UTF-8
+    const char utf8[] = {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+    return std::string(utf8, 2);
+  }
+  return std::nullopt;
+}
+
+std::string script_of_key_lines(const std::vector<std::vector<std::string>>& lines) {
+  std::string text;
+  for (const std::vector<std::string>& line : lines) {
+    for (const std::string& key : line)
+      if (const std::optional<std::string> written = script_text_of_key(key)) text += *written;
+    text += '\n';
+  }
+  return text;
+}
+
 std::string ScriptError::describe() const {
   return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
 }

@@ -45,6 +45,15 @@ struct ParsedScript {
 
 ParsedScript parse_script(std::string_view text);
 
+// Writing keys down: the text that parse_script reads back as `key` alone
+// (named keys by their names, '<' as <lt>), or nothing for a key that no
+// script can give.
+std::optional<std::string> script_text_of_key(const std::string& key);
+
+// A script of keys, each inner list on a line of its own; keys without a
+// script text are left out.
+std::string script_of_key_lines(const std::vector<std::vector<std::string>>& lines);
+
 // The picture name rule of <snap NAME>.
 bool valid_picture_name(std::string_view name);
 
