@@ -4,6 +4,7 @@
 #include "forms/dispatch.hpp"
 #include "forms/dispatch_2d.hpp"
 #include "forms/forms.hpp"
+#include "forms/function_texts.hpp"
 #include "plot2d/curve_plotters.hpp"
 #include "plot2d/plot_screen.hpp"
 
@@ -53,11 +54,6 @@ int first_failing_entry(const PlotSettings& s) {
 void clamp_counts(PlotSettings& s) {
   if (s.coord_kind == CoordKind::parametric && s.t_count > kMostTValues) s.t_count = kMostTValues;
 }
-
-struct TextSlot {
-  const std::string PlotSettings::*text;
-  int slot;
-};
 
 struct PlotStart2d {
   CoordKind kind;

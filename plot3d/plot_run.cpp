@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "forms/dispatch.hpp"
 #include "plot2d/caption.hpp"
 #include "plot2d/plot_screen.hpp"
 #include "plot3d/parametric_surface.hpp"
@@ -17,28 +16,6 @@ namespace {
 bool wanted(const std::string& answer) { return answer != "no "; }
 
 Display3d display(const ProgramContext& ctx) { return display_of(ctx.request.display_letter); }
-
-struct SlotText {
-  const std::string PlotSettings::*text;
-  int slot;
-};
-
-constexpr SlotText kRectangularSurface[] = {{&PlotSettings::f_of_x, 1}};
-constexpr SlotText kParametricSurface[] = {
-    {&PlotSettings::f_of_uv, 1}, {&PlotSettings::g_of_uv, 2}, {&PlotSettings::h_of_uv, 3}};
-constexpr SlotText kRectangularCurve[] = {
-    {&PlotSettings::f_of_t, 2}, {&PlotSettings::g_of_t, 3}, {&PlotSettings::h_of_t, 4}};
-constexpr SlotText kParametricCurve[] = {
-    {&PlotSettings::f_of_t, 4}, {&PlotSettings::g_of_t, 5}, {&PlotSettings::h_of_t, 6}};
-
-// False after a text that cannot be read: the message is on the screen and
-// the program ends.
-template <size_t count>
-bool translate_texts(ProgramContext& ctx, const SlotText (&texts)[count]) {
-  for (const SlotText& entry : texts)
-    if (!translate_for_plot(ctx, ctx.settings.*entry.text, entry.slot)) return false;
-  return true;
-}
 
 double band_right(const ProgramContext& ctx) { return 3 * (ctx.geometry.last_column + 1) / 4; }
 
@@ -60,27 +37,20 @@ std::string curve_caption(const PlotSettings& s) {
 
 }  // namespace
 
-Stage plot_3d_rectangular(ProgramContext& ctx) {
+void plot_3d_rectangular(ProgramContext& ctx) {
   const PlotSettings& s = ctx.settings;
-  write_thinking_line(ctx.screen);
-  if (wanted(s.draw_surface) && !translate_texts(ctx, kRectangularSurface)) return Stage::ended;
-  if (wanted(s.draw_curve) && !translate_texts(ctx, kRectangularCurve)) return Stage::ended;
   prepare_3d_screen(ctx);
   if (wanted(s.draw_surface)) plot_surface_xy(ctx);
   if (wanted(s.draw_curve)) plot_space_curve(ctx, Graph3d::rectangular);
-  return finish_3d_plot(ctx, Graph3d::rectangular);
+  finish_3d_plot(ctx, Graph3d::rectangular);
 }
 
-Stage plot_3d_parametric(ProgramContext& ctx) {
+void plot_3d_parametric(ProgramContext& ctx) {
   const PlotSettings& s = ctx.settings;
-  write_thinking_line(ctx.screen);
-  choose_parametric_colors(ctx.settings, display(ctx));
-  if (wanted(s.draw_surface) && !translate_texts(ctx, kParametricSurface)) return Stage::ended;
-  if (wanted(s.draw_curve) && !translate_texts(ctx, kParametricCurve)) return Stage::ended;
   prepare_3d_screen(ctx);
   if (wanted(s.draw_surface)) plot_parametric_surface(ctx);
   if (wanted(s.draw_curve)) plot_space_curve(ctx, Graph3d::parametric);
-  return finish_3d_plot(ctx, Graph3d::parametric);
+  finish_3d_plot(ctx, Graph3d::parametric);
 }
 
 void choose_parametric_colors(PlotSettings& s, Display3d display) {
@@ -116,7 +86,7 @@ void prepare_3d_screen(ProgramContext& ctx) {
   draw_view_box(screen, ctx.settings, ctx.geometry);
 }
 
-Stage finish_3d_plot(ProgramContext& ctx, Graph3d graph) {
+void finish_3d_plot(ProgramContext& ctx, Graph3d graph) {
   Screen& screen = ctx.screen;
   const PlotSettings& s = ctx.settings;
   redraw_front_edges(screen, ctx.geometry);
@@ -136,7 +106,6 @@ Stage finish_3d_plot(ProgramContext& ctx, Graph3d graph) {
     set_screen_mode(screen, 2);
     set_screen_mode(screen, 0);
   }
-  return Stage::form_3d_start;
 }
 
 }  // namespace zylo
