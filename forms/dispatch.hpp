@@ -4,7 +4,8 @@
 // steps (display mode, colour step, old or new graph, geometry and palette).
 #include <optional>
 
-#include "app/main_cycle.hpp"
+#include "forms/context.hpp"
+#include "forms/stage.hpp"
 
 namespace zylo {
 

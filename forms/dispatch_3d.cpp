@@ -98,9 +98,9 @@ Stage start_3d_plot(ProgramContext& ctx) {
     choose_parametric_colors(ctx.settings, display_of(ctx.request.display_letter));
   if (!translate_3d_texts(ctx)) return Stage::ended;
   if (parametric(ctx.settings))
-    plot_3d_parametric(ctx);
+    plot_3d_parametric(plot_parts(ctx), ctx.plot3d);
   else
-    plot_3d_rectangular(ctx);
+    plot_3d_rectangular(plot_parts(ctx), ctx.plot3d);
   return Stage::form_3d_start;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/context.hpp"
+#include "forms/context.hpp"
 
 namespace zylo {
 

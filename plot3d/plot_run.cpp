@@ -15,15 +15,15 @@ namespace {
 
 bool wanted(const std::string& answer) { return answer != "no "; }
 
-Display3d display(const ProgramContext& ctx) { return display_of(ctx.request.display_letter); }
+Display3d display(const PlotParts& plot) { return display_of(plot.request.display_letter); }
 
-double band_right(const ProgramContext& ctx) { return 3 * (ctx.geometry.last_column + 1) / 4; }
+double band_right(const PlotParts& plot) { return 3 * (plot.geometry.last_column + 1) / 4; }
 
-void save_3d_picture(ProgramContext& ctx) {
-  const double right = band_right(ctx);
-  save_region(ctx.screen, 0, 0, right, kBottomBandRow - 1, ctx.saved_picture.top);
-  save_region(ctx.screen, 0, kBottomBandRow, right, ctx.geometry.last_row, ctx.saved_picture.bottom);
-  ctx.saved_picture.bottom_row = kBottomBandRow;
+void save_3d_picture(const PlotParts& plot) {
+  const double right = band_right(plot);
+  save_region(plot.screen, 0, 0, right, kBottomBandRow - 1, plot.saved_picture.top);
+  save_region(plot.screen, 0, kBottomBandRow, right, plot.geometry.last_row, plot.saved_picture.bottom);
+  plot.saved_picture.bottom_row = kBottomBandRow;
 }
 
 std::string surface_caption(const PlotSettings& s, Graph3d graph) {
@@ -37,20 +37,20 @@ std::string curve_caption(const PlotSettings& s) {
 
 }  // namespace
 
-void plot_3d_rectangular(ProgramContext& ctx) {
-  const PlotSettings& s = ctx.settings;
-  prepare_3d_screen(ctx);
-  if (wanted(s.draw_surface)) plot_surface_xy(ctx);
-  if (wanted(s.draw_curve)) plot_space_curve(ctx, Graph3d::rectangular);
-  finish_3d_plot(ctx, Graph3d::rectangular);
+void plot_3d_rectangular(const PlotParts& plot, Plot3dState& state) {
+  const PlotSettings& s = plot.settings;
+  prepare_3d_screen(plot);
+  if (wanted(s.draw_surface)) plot_surface_xy(plot, state);
+  if (wanted(s.draw_curve)) plot_space_curve(plot, Graph3d::rectangular);
+  finish_3d_plot(plot, Graph3d::rectangular);
 }
 
-void plot_3d_parametric(ProgramContext& ctx) {
-  const PlotSettings& s = ctx.settings;
-  prepare_3d_screen(ctx);
-  if (wanted(s.draw_surface)) plot_parametric_surface(ctx);
-  if (wanted(s.draw_curve)) plot_space_curve(ctx, Graph3d::parametric);
-  finish_3d_plot(ctx, Graph3d::parametric);
+void plot_3d_parametric(const PlotParts& plot, Plot3dState& state) {
+  const PlotSettings& s = plot.settings;
+  prepare_3d_screen(plot);
+  if (wanted(s.draw_surface)) plot_parametric_surface(plot, state.rows);
+  if (wanted(s.draw_curve)) plot_space_curve(plot, Graph3d::parametric);
+  finish_3d_plot(plot, Graph3d::parametric);
 }
 
 void choose_parametric_colors(PlotSettings& s, Display3d display) {
@@ -70,28 +70,28 @@ void choose_parametric_colors(PlotSettings& s, Display3d display) {
   if (cga_lo && s.second_color > 2) s.second_color = 1;
 }
 
-void prepare_3d_screen(ProgramContext& ctx) {
-  Screen& screen = ctx.screen;
+void prepare_3d_screen(const PlotParts& plot) {
+  Screen& screen = plot.screen;
   clear_screen(screen);
-  switch (display(ctx)) {
+  switch (display(plot)) {
     case Display3d::ega: set_color(screen, std::nullopt, 0); break;
     case Display3d::cga_hi: set_screen_mode(screen, 2); break;
     case Display3d::cga_lo: set_screen_mode(screen, 1); break;
   }
-  if (ctx.request.over_old_graph) {
+  if (plot.request.over_old_graph) {
     clear_screen(screen);
     // Nothing saved in this mode: a fresh box, so the graph still has its limits.
-    if (restore_saved_picture(ctx)) return;
+    if (restore_saved_picture(plot)) return;
   }
-  draw_view_box(screen, ctx.settings, ctx.geometry);
+  draw_view_box(screen, plot.settings, plot.geometry);
 }
 
-void finish_3d_plot(ProgramContext& ctx, Graph3d graph) {
-  Screen& screen = ctx.screen;
-  const PlotSettings& s = ctx.settings;
-  redraw_front_edges(screen, ctx.geometry);
-  if (display(ctx) == Display3d::ega) set_color(screen, 8);
-  save_3d_picture(ctx);
+void finish_3d_plot(const PlotParts& plot, Graph3d graph) {
+  Screen& screen = plot.screen;
+  const PlotSettings& s = plot.settings;
+  redraw_front_edges(screen, plot.geometry);
+  if (display(plot) == Display3d::ega) set_color(screen, 8);
+  save_3d_picture(plot);
   wait_key(screen);
   if (wanted(s.draw_surface)) {
     locate(screen, 23, 1);
@@ -102,7 +102,7 @@ void finish_3d_plot(ProgramContext& ctx, Graph3d graph) {
     write_caption(screen, curve_caption(s), LineEnd::keep);
   }
   wait_key(screen);
-  if (display(ctx) != Display3d::ega) {
+  if (display(plot) != Display3d::ega) {
     set_screen_mode(screen, 2);
     set_screen_mode(screen, 0);
   }

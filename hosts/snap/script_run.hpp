@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/context.hpp"
+#include "forms/context.hpp"
 #include "app/main_cycle.hpp"
 #include "hosts/snap/script_host.hpp"
 

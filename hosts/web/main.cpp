@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/context.hpp"
+#include "forms/context.hpp"
 #include "app/main_cycle.hpp"
 #include "hosts/web/page_host.hpp"
 

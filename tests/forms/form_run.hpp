@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/context.hpp"
+#include "forms/context.hpp"
 #include "app/main_cycle.hpp"
 #include "forms/forms.hpp"
 #include "hosts/snap/script_run.hpp"

@@ -2,7 +2,7 @@
 // What must hold between any two keys, whatever the user typed.
 #include <string>
 
-#include "app/context.hpp"
+#include "forms/context.hpp"
 
 namespace zylo::soak {
 

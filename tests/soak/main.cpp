@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "app/context.hpp"
+#include "forms/context.hpp"
 #include "app/main_cycle.hpp"
 #include "tests/soak/invariants.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The settings of the set-up forms, the request derived at every dispatch, and
-// the state the forms share with the field editor.
+// The settings of the set-up forms, which the plots read, and the request
+// derived from them at every dispatch.
 #include <string>
 
 namespace zylo {
@@ -50,16 +50,6 @@ struct PlotRequest {
   char notation_letter = 'a';  // 'a' infix, 'r' postfix
   char display_letter = 'e';   // 'e' mode 9, 'h' mode 2, 'l' mode 1
   bool over_old_graph = false;
-};
-
-struct FormState {
-  int entry = 1;
-  std::string field_text;
-  int field_row = 1;
-  int field_col = 1;
-  int cursor = 1;
-  int field_width = 0;
-  std::string last_key = "%";
 };
 
 // Loads every default of PlotSettings; touches nothing else.

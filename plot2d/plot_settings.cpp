@@ -1,4 +1,4 @@
-#include "app/settings.hpp"
+#include "plot2d/plot_settings.hpp"
 
 namespace zylo {
 
