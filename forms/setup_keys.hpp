@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.hpp"
+#include "plot2d/plot_settings.hpp"
 
 namespace zylo {
 

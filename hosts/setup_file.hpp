@@ -3,7 +3,7 @@
 // the page's link and zylometra-snap --setup-out write it.
 #include <string>
 
-#include "app/settings.hpp"
+#include "plot2d/plot_settings.hpp"
 
 namespace zylo {
 
