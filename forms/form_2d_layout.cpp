@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "forms/help_panel.hpp"
+
 namespace zylo {
 
 namespace {
@@ -154,20 +156,7 @@ constexpr FormLine kNotationAndModeLine[] = {
     {6, 65, "", &P::edit_mode, nullptr, nullptr, " mode"},
 };
 
-constexpr FormLine kHelpPanel[] = {
-    {10, 55, "Use up and down cursor"},
-    {11, 55, "keys to move between en-"},
-    {12, 55, "tries.  Typing then pro-"},
-    {13, 55, "duces new entry.  Use"},
-    {14, 55, "left and right keys to"},
-    {15, 55, "edit characters.  Then"},
-    {16, 55, "typing overwrites or"},
-    {17, 55, "inserts (^V toggles)."},
-    {18, 55, "^G deletes character."},
-    {19, 55, "^T deletes to end of line."},
-    {20, 55, "<RETURN> toggles choices."},
-    {21, 55, "<ESC> when done."},
-};
+constexpr auto kHelpPanel = help_panel(10);
 
 constexpr FormLine kDisplayModeLine[] = {
     {7, 65, "", &P::display_mode, nullptr, nullptr, " mode"},

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "forms/help_panel.hpp"
+
 namespace zylo {
 
 namespace {
@@ -171,20 +173,7 @@ constexpr FormLine kNotationAndModeLine[] = {
     {11, 65, "", &P::edit_mode, nullptr, nullptr, " mode"},
 };
 
-constexpr FormLine kHelpPanel[] = {
-    {14, 55, "Use up and down cursor"},
-    {15, 55, "keys to move between en-"},
-    {16, 55, "tries.  Typing then pro-"},
-    {17, 55, "duces new entry.  Use"},
-    {18, 55, "left and right keys to"},
-    {19, 55, "edit characters.  Then"},
-    {20, 55, "typing overwrites or"},
-    {21, 55, "inserts (^V toggles)."},
-    {22, 55, "^G deletes character.;"},
-    {23, 55, "^T deletes to end of line."},
-    {24, 55, "<RETURN> toggles choices."},
-    {25, 55, "<ESC> when done."},
-};
+constexpr auto kHelpPanel = help_panel(14, "^G deletes character.;");
 
 constexpr FormLine kParametricRightSide[] = {
     {12, 65, "", &P::display_mode, nullptr, nullptr, " mode"},

@@ -34,8 +34,8 @@ void toggle_ring_choice(ProgramContext& ctx, const FormEntry& form_entry) {
   const char* next = next_in_ring(ring, p.*form_entry.text);
   p.*form_entry.text = next;
   if (ring.first_resets_colors && next == ring.values[0]) {
-    p.curve_color = 10;
-    p.second_color = 15;
+    p.curve_color = kFirstEgaCurveColor;
+    p.second_color = kLastEgaCurveColor;
   }
   FormState& f = ctx.form;
   f.field_text = next;
@@ -66,8 +66,7 @@ void select_numbered_entry(ProgramContext& ctx, const EntryNumbering& numbering)
 
 void form_start_screen(ProgramContext& ctx) {
   Screen& s = ctx.screen;
-  set_screen_mode(s, 2);
-  set_screen_mode(s, 0);
+  reset_text_mode(s);
   set_color(s, kFormFg, kFormBg);
 }
 

@@ -8,6 +8,7 @@
 #include "forms/context.hpp"
 #include "forms/stage.hpp"
 #include "forms/field_editor.hpp"
+#include "plot2d/display_modes.hpp"
 
 namespace zylo {
 
@@ -43,7 +44,8 @@ inline constexpr ChoiceRing kNewOld{{"new", "old"}, 2};
 inline constexpr ChoiceRing kSameNew{{"same", "new "}, 2};
 inline constexpr ChoiceRing kNotation{{"aos", "rpn"}, 2};
 // " mode   " wipes what is left of a longer previous value.
-inline constexpr ChoiceRing kDisplayMode{{"ega", "cga lo", "cga hi"}, 3, " mode   ", true};
+inline constexpr ChoiceRing kDisplayMode{
+    {kDisplayModes[0].name, kDisplayModes[1].name, kDisplayModes[2].name}, 3, " mode   ", true};
 
 // RETURN on a choice entry with a ring: stores the next value and shows it selected.
 void toggle_ring_choice(ProgramContext& ctx, const FormEntry& form_entry);

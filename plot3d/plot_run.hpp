@@ -19,7 +19,7 @@ void plot_3d_rectangular(const PlotParts& plot, Plot3dState& state);
 void plot_3d_parametric(const PlotParts& plot, Plot3dState& state);
 
 // curve_color for the parametric surface and second_color for its curve.
-void choose_parametric_colors(PlotSettings& settings, Display3d display);
+void choose_parametric_colors(PlotSettings& settings, DisplayKind display);
 
 // Clears, sets the display up again, and restores the old picture or draws
 // the view box with its labels. A picture saved by a 2-D plot comes back as
