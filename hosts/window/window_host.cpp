@@ -13,6 +13,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "hosts/blink.hpp"
 #include "hosts/host_keys.hpp"
 #include "hosts/placement.hpp"
 #include "hosts/window/screenshot.hpp"
@@ -22,9 +23,8 @@ namespace zylo {
 
 namespace {
 
-// Half-periods of the PC text cursor (16 frames at 60 Hz) and of blinking text (twice that).
-constexpr std::uint64_t kCursorHalfPeriodMs = 266;
-constexpr std::uint64_t kBlinkHalfPeriodMs = 2 * kCursorHalfPeriodMs;
+constexpr std::uint64_t kCursorHalfPeriodMs = kCursorBlinkHalfPeriodMs;
+constexpr std::uint64_t kBlinkHalfPeriodMs = kTextBlinkHalfPeriodMs;
 // How long the title tells where a screenshot went.
 constexpr std::uint64_t kScreenshotTitleMs = 2000;
 constexpr const char* kTitle = "ZYLOMETRA";
