@@ -1,11 +1,13 @@
 // Scripted runs of the whole program.
 #include "hosts/snap/script_run.hpp"
 
+#include <utility>
+
 namespace zylo {
 
 RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures, ProgramEntry program,
                      RunStopping stopping) {
-  ScriptHost host(script, pictures, stopping);
+  ScriptHost host(script, pictures, std::move(stopping));
   ctx.screen.host = &host;
   RunResult result;
   try {
@@ -24,7 +26,7 @@ RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pic
 RunResult run_script(const Script& script, const std::string& out_dir, RunStopping stopping) {
   auto ctx = std::make_unique<ProgramContext>();
   FolderPictureSink pictures(out_dir);
-  return run_script(*ctx, script, pictures, run_program, stopping);
+  return run_script(*ctx, script, pictures, run_program, std::move(stopping));
 }
 
 MemoryRun run_script_in_memory(const Script& script) {

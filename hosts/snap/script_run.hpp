@@ -22,11 +22,11 @@ using ProgramEntry = void (*)(ProgramContext&);
 // Runs a fresh program in `ctx` under the script. The picture "final" shows the
 // display when the script was used up, or when the program ended by itself.
 RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures,
-                     ProgramEntry program = run_program, RunStopping stopping = nullptr);
+                     ProgramEntry program = run_program, RunStopping stopping = {});
 
 // Pictures as files DIR/NAME.png, .pgm, .txt and .attr; DIR must exist.
 // `stopping` as for ScriptHost.
-RunResult run_script(const Script& script, const std::string& out_dir, RunStopping stopping = nullptr);
+RunResult run_script(const Script& script, const std::string& out_dir, RunStopping stopping = {});
 
 // Everything kept in memory: the program as the run left it, and every picture.
 struct MemoryRun {
