@@ -1,8 +1,8 @@
 // zylometra-snap: runs the program on the emulated display with keys from a
 // script and writes pictures of the display; never opens a window.
 //
-//   zylometra-snap [--out DIR] SCRIPT_FILE
-//   zylometra-snap [--out DIR] --keys 'SCRIPT TEXT'
+//   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] SCRIPT_FILE
+//   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] --keys 'SCRIPT TEXT'
 //
 // Exit status: 0 when the run ended (script used up, or the program ended by
 // itself); 2 for a malformed script or unusable arguments, before anything
@@ -22,10 +22,12 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: zylometra-snap [--out DIR] SCRIPT_FILE | [--out DIR] --keys 'SCRIPT TEXT'";
+constexpr const char* kUsage =
+    "usage: zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] SCRIPT_FILE | ... --keys 'SCRIPT TEXT'";
 
 struct Arguments {
   std::string out_dir = ".";
+  zylo::PictureOptions pictures;
   std::optional<std::string> keys;         // --keys text
   std::optional<std::string> script_file;  // or a file holding the script
 };
@@ -37,13 +39,22 @@ int fail(int status, const std::string& message) {
 
 // Returns "" and fills `args`, or what is wrong with the command line.
 std::string parse_arguments(int argc, char** argv, Arguments& args) {
-  bool out_given = false;
+  bool out_given = false, png_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--out" || arg == "--keys") {
+    if (arg == "--svg") {
+      args.pictures.svg = true;
+    } else if (arg == "--print") {
+      args.pictures.rendition = zylo::Rendition::print;
+    } else if (arg == "--out" || arg == "--keys" || arg == "--png") {
       if (i + 1 >= argc) return arg + " needs a value";
       const std::string value = argv[++i];
-      if (arg == "--out") {
+      if (arg == "--png") {
+        if (png_given) return "--png given twice";
+        if (value != "native" && value != "shown") return "--png takes native or shown, not " + value;
+        png_given = true;
+        args.pictures.png = value == "shown" ? zylo::PngSize::shown : zylo::PngSize::native;
+      } else if (arg == "--out") {
         if (out_given) return "--out given twice";
         if (value.empty()) return "--out needs a folder name";
         out_given = true;
@@ -97,7 +108,7 @@ int run(int argc, char** argv) {
   if (error || !std::filesystem::is_directory(args.out_dir))
     return fail(1, "cannot create the folder " + args.out_dir + (error ? ": " + error.message() : ""));
 
-  const zylo::RunResult result = zylo::run_script(parsed.script, args.out_dir);
+  const zylo::RunResult result = zylo::run_script(parsed.script, args.out_dir, args.pictures);
   if (!result.error.empty()) return fail(1, result.error);
   if (result.ended_by_itself && !result.end_message.empty()) {
     std::fputs(result.end_message.c_str(), stdout);
