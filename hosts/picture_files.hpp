@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/print_colours.hpp"
 #include "screen/render.hpp"
 #include "screen/screen.hpp"
 
@@ -33,6 +34,9 @@ inline std::vector<std::uint8_t> encode_png(const IndexedFrame& frame,
   return encode_png(view_of(frame), colours);
 }
 
+// RGB PNG of 0xRRGGBB pixels, `width` by `height`. Empty only if libpng failed.
+std::vector<std::uint8_t> encode_rgb_png(const std::vector<std::uint32_t>& pixels, int width, int height);
+
 // Binary PGM (P5, maxval 255), one byte per pixel: the attribute number.
 // The file is the header followed by the frame's pixels as they are.
 std::string pgm_header(const FrameView& frame);
@@ -54,10 +58,22 @@ IndexedFrame picture_frame(const Screen& s);
 // into `rendered`, which must outlive the view.
 FrameView picture_view(const Screen& s, IndexedFrame& rendered);
 
-// Writes dir/NAME.png, .pgm, .txt and .attr. Returns "" when all four were
-// written, otherwise a one-line description of what failed. A file of that
-// name is written over in place and then cut to its new length.
+enum class PngSize { native, shown };
+
+// Which pictures to write, and how (zylometra-snap's --png, --svg and --print).
+struct PictureOptions {
+  PngSize png = PngSize::native;
+  bool svg = false;
+  Rendition rendition = Rendition::screen;
+};
+
+// NAME.png as the options ask: native size in palette colours, or as shown.
+std::vector<std::uint8_t> picture_png(const Screen& s, PngSize size, Rendition rendition);
+
+// Writes dir/NAME.png, .pgm, .txt and .attr, and NAME.svg when asked. Returns
+// "" when all were written, otherwise a one-line description of what failed.
+// A file of that name is written over in place and then cut to its new length.
 [[nodiscard]] std::string write_picture_files(const Screen& s, const std::filesystem::path& dir,
-                                              std::string_view name);
+                                              std::string_view name, const PictureOptions& options = {});
 
 }  // namespace zylo

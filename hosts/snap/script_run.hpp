@@ -24,9 +24,10 @@ using ProgramEntry = void (*)(ProgramContext&);
 RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures,
                      ProgramEntry program = run_program, RunStopping stopping = {});
 
-// Pictures as files DIR/NAME.png, .pgm, .txt and .attr; DIR must exist.
+// Pictures as files DIR/NAME.png, .pgm, .txt and .attr (and .svg when asked); DIR must exist.
 // `stopping` as for ScriptHost.
-RunResult run_script(const Script& script, const std::string& out_dir, RunStopping stopping = {});
+RunResult run_script(const Script& script, const std::string& out_dir, const PictureOptions& options = {},
+                     RunStopping stopping = {});
 
 // Everything kept in memory: the program as the run left it, and every picture.
 struct MemoryRun {

@@ -119,13 +119,13 @@ TEST(ScriptRun, StoppingIsToldOnceWithTheRunsProblem) {
   const auto dir = fresh_folder("stopping");
   std::filesystem::create_directories(dir);
   stops_heard.clear();
-  const RunResult written = run_script(script_of("<snap welcome>a"), dir.string(), hear_stop);
+  const RunResult written = run_script(script_of("<snap welcome>a"), dir.string(), {}, hear_stop);
   EXPECT_EQ(stops_heard, std::vector<std::string>{""});
   EXPECT_TRUE(std::filesystem::exists(dir / "final.attr"));
   EXPECT_EQ(written.error, "");
 
   stops_heard.clear();
-  const RunResult failed = run_script(script_of("a"), (dir / "absent").string(), hear_stop);
+  const RunResult failed = run_script(script_of("a"), (dir / "absent").string(), {}, hear_stop);
   ASSERT_EQ(stops_heard.size(), 1u);
   EXPECT_EQ(stops_heard[0], failed.error);
   EXPECT_NE(failed.error.find("cannot write"), std::string::npos) << failed.error;
