@@ -15,12 +15,11 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "hosts/snap/script_run.hpp"
-#include "hosts/script.hpp"
+#include "hosts/script_file.hpp"
 #include "hosts/setup_file.hpp"
 
 namespace {
@@ -84,17 +83,6 @@ std::string parse_arguments(int argc, char** argv, Arguments& args) {
   return "";
 }
 
-std::optional<std::string> read_file(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return std::nullopt;  // opens, but reads nothing
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
-
 bool write_file(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -109,18 +97,8 @@ int run(int argc, char** argv) {
   if (const std::string problem = parse_arguments(argc, argv, args); !problem.empty())
     return fail(2, problem + " (" + kUsage + ")");
 
-  std::string text;
-  std::string source = "--keys";
-  if (args.keys) {
-    text = *args.keys;
-  } else {
-    std::optional<std::string> file_text = read_file(*args.script_file);
-    if (!file_text) return fail(2, "cannot read the script file " + *args.script_file);
-    text = std::move(*file_text);
-    source = *args.script_file;
-  }
-  const zylo::ParsedScript parsed = zylo::parse_script(text);
-  if (!parsed.ok()) return fail(2, "malformed script (" + source + "), " + parsed.error->describe());
+  const zylo::LoadedScript loaded = zylo::load_script(args.keys, args.script_file.value_or(""));
+  if (!loaded.problem.empty()) return fail(2, loaded.problem);
 
   std::error_code error;
   std::filesystem::create_directories(args.out_dir, error);
@@ -132,18 +110,18 @@ int run(int argc, char** argv) {
   // Where the script stops the program everything is written but what
   // finish_run writes: the process ends there, rather than unwinding the
   // program and freeing all it built.
-  auto end_here = [&](const std::string& error) {
+  auto end_here = [&](const std::string& problem) {
     zylo::RunResult stopped;
-    stopped.error = error;
+    stopped.error = problem;
     std::_Exit(finish_run(args, *program, stopped));
   };
-  return finish_run(args, *program, zylo::run_script(*program, parsed.script, pictures, zylo::run_program, end_here));
+  return finish_run(args, *program, zylo::run_script(*program, loaded.script, pictures, zylo::run_program, end_here));
 }
 
 // What follows a run: its problem, the set-up file, the program's last words.
 int finish_run(const Arguments& args, const zylo::ProgramContext& program, const zylo::RunResult& result) {
   if (!result.error.empty()) return fail(1, result.error);
-  if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(program.settings)))
+  if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(program)))
     return fail(1, "cannot write the set-up file " + *args.setup_out);
   if (result.ended_by_itself && !result.end_message.empty()) {
     std::fputs(result.end_message.c_str(), stdout);
