@@ -1,9 +1,8 @@
-// The texts of print_number and print_using.
+#include "screen/number_format.hpp"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
-
-#include "screen/screen.hpp"
 
 namespace zylo {
 
