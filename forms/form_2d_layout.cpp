@@ -185,7 +185,15 @@ const FormLines kPolarLayout[] = {kTitle,      kPolarFunctions,      kPolarLimit
                                   kFixedLines, kNotationAndModeLine, kHelpPanel,
                                   kDisplayModeLine, kPolarRightLimits};
 
+constexpr EntrySkip kEntrySkips2d[] = {
+    {CoordKind::rectangular, 3, 4, 2},   {CoordKind::polar, 3, 4, 2},
+    {CoordKind::rectangular, 10, 12, 12}, {CoordKind::rectangular, 11, 9, 9},
+    {CoordKind::polar, 8, 10, 10},        {CoordKind::polar, 9, 7, 7},
+};
+
 }  // namespace
+
+const EntryNumbering kNumbering2d{kEntryCount2d, kEntrySkips2d, form_entry_2d};
 
 const FormEntry& form_entry_2d(CoordKind kind, int entry) {
   static constexpr FormEntry none{};

@@ -209,7 +209,17 @@ const FormLines kRectangularLayout[] = {kRectangularSurface,  kCurve,     kRecta
                                         kNotationAndModeLine, kHelpPanel, kRectangularRightSide,
                                         kTitle};
 
+// A rectangular surface has no g, h, u, v, v-lines or colour question.
+constexpr EntrySkip kEntrySkips3d[] = {
+    {CoordKind::rectangular, 2, 4, 4},    {CoordKind::rectangular, 3, 1, 1},
+    {CoordKind::rectangular, 17, 21, 21}, {CoordKind::rectangular, 20, 16, 16},
+    {CoordKind::rectangular, 18, 19, 17}, {CoordKind::rectangular, 24, 25, 23},
+    {CoordKind::rectangular, 27, 28, 26},
+};
+
 }  // namespace
+
+const EntryNumbering kNumbering3d{kEntryCount3d, kEntrySkips3d, form_entry_3d};
 
 const FormEntry& form_entry_3d(CoordKind kind, int entry) {
   static constexpr FormEntry none{};

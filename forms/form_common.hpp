@@ -73,6 +73,11 @@ struct EntryNumbering {
   const FormEntry& (*entry_of)(CoordKind kind, int entry);
 };
 
+// The entry a move lands on: `entry` wrapped into 1..count (0 becomes count,
+// count + 1 becomes 1), then the skip of the kind that starts at it applied;
+// `key` is the key that moved.
+int settle_entry(const EntryNumbering& numbering, CoordKind kind, int entry, const std::string& key);
+
 // Wraps `entry` into 1..count (0 becomes count, count + 1 becomes 1), applies
 // the skip of the kind that starts at it, and sets field_row, field_col and
 // field_text for the entry.

@@ -49,6 +49,7 @@ struct PlotSettings {
   float v_lines = 20;
   float curve_color = 10;
   float second_color = 15;
+  bool operator==(const PlotSettings&) const = default;
 };
 
 struct PlotRequest {

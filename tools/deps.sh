@@ -15,7 +15,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libsdl2-dev libpng-dev zlib1g-dev kbd libgtest-dev >/dev/null
 [ "$tests" = yes ] || exit 0
 $SUDO apt-get install -y -qq --no-install-recommends \
-  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libmpfr-dev \
   clang libclang-rt-14-dev \
   xvfb xdotool imagemagick procps python3 python3-xlib >/dev/null
 # The install check's desktop-entry validator and manual-page formatter, and

@@ -1,8 +1,8 @@
 // zylometra-snap: runs the program on the emulated display with keys from a
 // script and writes pictures of the display; never opens a window.
 //
-//   zylometra-snap [--out DIR] SCRIPT_FILE
-//   zylometra-snap [--out DIR] --keys 'SCRIPT TEXT'
+//   zylometra-snap [--out DIR] [--setup-out FILE] SCRIPT_FILE
+//   zylometra-snap [--out DIR] [--setup-out FILE] --keys 'SCRIPT TEXT'
 //
 // Exit status: 0 when the run ended (script used up, or the program ended by
 // itself); 2 for a malformed script or unusable arguments, before anything
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -19,15 +20,18 @@
 
 #include "hosts/snap/script_run.hpp"
 #include "hosts/script.hpp"
+#include "hosts/setup_file.hpp"
 
 namespace {
 
-constexpr const char* kUsage = "usage: zylometra-snap [--out DIR] SCRIPT_FILE | [--out DIR] --keys 'SCRIPT TEXT'";
+constexpr const char* kUsage =
+    "usage: zylometra-snap [--out DIR] [--setup-out FILE] SCRIPT_FILE | [--out DIR] [--setup-out FILE] --keys 'SCRIPT TEXT'";
 
 struct Arguments {
   std::string out_dir = ".";
   std::optional<std::string> keys;         // --keys text
   std::optional<std::string> script_file;  // or a file holding the script
+  std::optional<std::string> setup_out;    // where the set-up at the end goes
 };
 
 int fail(int status, const std::string& message) {
@@ -40,7 +44,12 @@ std::string parse_arguments(int argc, char** argv, Arguments& args) {
   bool out_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--out" || arg == "--keys") {
+    if (arg == "--setup-out") {
+      if (i + 1 >= argc) return arg + " needs a value";
+      if (args.setup_out) return "--setup-out given twice";
+      args.setup_out = argv[++i];
+      if (args.setup_out->empty()) return "--setup-out needs a file name";
+    } else if (arg == "--out" || arg == "--keys") {
       if (i + 1 >= argc) return arg + " needs a value";
       const std::string value = argv[++i];
       if (arg == "--out") {
@@ -74,6 +83,13 @@ std::optional<std::string> read_file(const std::string& path) {
   return text.str();
 }
 
+bool write_file(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
+}
+
 int run(int argc, char** argv) {
   Arguments args;
   if (const std::string problem = parse_arguments(argc, argv, args); !problem.empty())
@@ -97,8 +113,12 @@ int run(int argc, char** argv) {
   if (error || !std::filesystem::is_directory(args.out_dir))
     return fail(1, "cannot create the folder " + args.out_dir + (error ? ": " + error.message() : ""));
 
-  const zylo::RunResult result = zylo::run_script(parsed.script, args.out_dir);
+  auto program = std::make_unique<zylo::ProgramContext>();  // too big for the stack
+  zylo::FolderPictureSink pictures(args.out_dir);
+  const zylo::RunResult result = zylo::run_script(*program, parsed.script, pictures);
   if (!result.error.empty()) return fail(1, result.error);
+  if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(program->settings)))
+    return fail(1, "cannot write the set-up file " + *args.setup_out);
   if (result.ended_by_itself && !result.end_message.empty()) {
     std::fputs(result.end_message.c_str(), stdout);
     if (result.end_message.back() != '\n') std::fputc('\n', stdout);
