@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/draw_record.hpp"
 #include "screen/modes.hpp"
 
 namespace zylo {
@@ -31,12 +32,14 @@ struct TextCell {
   std::uint8_t bg = 0;  // 0-7 in text mode, 0 in graphics modes
 };
 
-// A rectangle of pixels copied by save_region. Remembers the mode it came from.
+// A rectangle of pixels copied by save_region. Remembers the mode it came from,
+// and the shapes drawn in it, so a restored picture can still be written as vectors.
 struct PixelBuffer {
   int mode = -1;
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // row-major attribute numbers
+  DrawRecord record;                 // relative to the rectangle's top-left corner
   bool empty() const { return width <= 0 || height <= 0; }
 };
 
@@ -59,6 +62,7 @@ struct Screen {
   int start_mode = 0;                       // the mode restored when the program ends
   std::vector<TextCell> cells;              // kTextRows x info.columns
   std::vector<std::uint8_t> framebuffer;    // width x height attributes; empty in text mode
+  DrawRecord record;                        // the shapes behind the framebuffer (screen/draw_record.hpp)
   std::array<std::uint8_t, 16> palette{};   // attribute -> 6-bit display colour (rgbRGB)
   int fg = 7;                               // colours of later text
   int bg = 0;

@@ -1,8 +1,8 @@
 // zylometra-snap: runs the program on the emulated display with keys from a
 // script and writes pictures of the display; never opens a window.
 //
-//   zylometra-snap [--out DIR] [--setup-out FILE] SCRIPT_FILE
-//   zylometra-snap [--out DIR] [--setup-out FILE] --keys 'SCRIPT TEXT'
+//   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] SCRIPT_FILE
+//   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] --keys 'SCRIPT TEXT'
 //
 // Exit status: 0 when the run ended (script used up, or the program ended by
 // itself); 2 for a malformed script or unusable arguments, before anything
@@ -25,10 +25,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zylometra-snap [--out DIR] [--setup-out FILE] SCRIPT_FILE | [--out DIR] [--setup-out FILE] --keys 'SCRIPT TEXT'";
+    "usage: zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] SCRIPT_FILE"
+    " | ... --keys 'SCRIPT TEXT'";
 
 struct Arguments {
   std::string out_dir = ".";
+  zylo::PictureOptions pictures;
   std::optional<std::string> keys;         // --keys text
   std::optional<std::string> script_file;  // or a file holding the script
   std::optional<std::string> setup_out;    // where the set-up at the end goes
@@ -41,7 +43,7 @@ int fail(int status, const std::string& message) {
 
 // Returns "" and fills `args`, or what is wrong with the command line.
 std::string parse_arguments(int argc, char** argv, Arguments& args) {
-  bool out_given = false;
+  bool out_given = false, png_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--setup-out") {
@@ -49,10 +51,19 @@ std::string parse_arguments(int argc, char** argv, Arguments& args) {
       if (args.setup_out) return "--setup-out given twice";
       args.setup_out = argv[++i];
       if (args.setup_out->empty()) return "--setup-out needs a file name";
-    } else if (arg == "--out" || arg == "--keys") {
+    } else if (arg == "--svg") {
+      args.pictures.svg = true;
+    } else if (arg == "--print") {
+      args.pictures.rendition = zylo::Rendition::print;
+    } else if (arg == "--out" || arg == "--keys" || arg == "--png") {
       if (i + 1 >= argc) return arg + " needs a value";
       const std::string value = argv[++i];
-      if (arg == "--out") {
+      if (arg == "--png") {
+        if (png_given) return "--png given twice";
+        if (value != "native" && value != "shown") return "--png takes native or shown, not " + value;
+        png_given = true;
+        args.pictures.png = value == "shown" ? zylo::PngSize::shown : zylo::PngSize::native;
+      } else if (arg == "--out") {
         if (out_given) return "--out given twice";
         if (value.empty()) return "--out needs a folder name";
         out_given = true;
@@ -114,7 +125,7 @@ int run(int argc, char** argv) {
     return fail(1, "cannot create the folder " + args.out_dir + (error ? ": " + error.message() : ""));
 
   auto program = std::make_unique<zylo::ProgramContext>();  // too big for the stack
-  zylo::FolderPictureSink pictures(args.out_dir);
+  zylo::FolderPictureSink pictures(args.out_dir, args.pictures);
   const zylo::RunResult result = zylo::run_script(*program, parsed.script, pictures);
   if (!result.error.empty()) return fail(1, result.error);
   if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(program->settings)))
