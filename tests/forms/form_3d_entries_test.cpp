@@ -152,9 +152,15 @@ TEST_P(Form3dCommit, StoresIntoTheSettingOfTheEntry) {
   for (int i = 0; i < c.downs; ++i) keys += "<down>";
   const ProgramRun run = testing::run_program_script(keys + c.typed + "<down>");
   const PlotSettings& p = run.settings();
-  if (c.text) EXPECT_EQ(p.*c.text, c.text_value);
-  if (c.number) EXPECT_EQ(p.*c.number, c.value);
-  if (c.single) EXPECT_EQ(p.*c.single, static_cast<float>(c.value));
+  if (c.text) {
+    EXPECT_EQ(p.*c.text, c.text_value);
+  }
+  if (c.number) {
+    EXPECT_EQ(p.*c.number, c.value);
+  }
+  if (c.single) {
+    EXPECT_EQ(p.*c.single, static_cast<float>(c.value));
+  }
   EXPECT_EQ(run.form().cursor, 1);
 }
 
