@@ -6,9 +6,33 @@
 
 #include "app/context.hpp"
 #include "app/main_cycle.hpp"
+#include "screen/command_line.hpp"
 #include "screen/window/window_host.hpp"
 
-int main(int, char**) {
+namespace {
+
+struct Arguments {};
+
+std::string refuse_operand(Arguments&, const std::string& operand) {
+  return "unexpected argument " + operand;
+}
+
+const zylo::ProgramAbout kAbout{
+    "zylometra",
+    {""},
+    "A keyboard-driven function plotter for mathematics teaching, in a window that\n"
+    "shows an emulated PC display: fill in the form, ESC draws the graph. It needs\n"
+    "a desktop (X11 or Wayland); zylometra-snap runs the same program without one.\n"
+    "The user guide: docs/guide.md in the source."};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  const zylo::CommandOutcome outcome =
+      zylo::read_command_line<Arguments>({}, argc, argv, args, refuse_operand);  // no options of its own
+  if (const int status = zylo::answer_command_line(outcome, kAbout, {}); status >= 0) return status;
+
   std::string error;
   std::unique_ptr<zylo::WindowHost> window = zylo::WindowHost::open(error);
   if (!window) {

@@ -3,6 +3,7 @@
 //
 //   zylometra-snap [--out DIR] SCRIPT_FILE
 //   zylometra-snap [--out DIR] --keys 'SCRIPT TEXT'
+//   zylometra-snap --help | --version
 //
 // Exit status: 0 when the run ended (script used up, or the program ended by
 // itself); 2 for a malformed script or unusable arguments, before anything
@@ -18,49 +19,57 @@
 #include <system_error>
 
 #include "app/script_run.hpp"
+#include "screen/command_line.hpp"
 #include "screen/script.hpp"
 
 namespace {
 
-constexpr const char* kUsage = "usage: zylometra-snap [--out DIR] SCRIPT_FILE | [--out DIR] --keys 'SCRIPT TEXT'";
-
 struct Arguments {
   std::string out_dir = ".";
+  bool out_given = false;
   std::optional<std::string> keys;         // --keys text
   std::optional<std::string> script_file;  // or a file holding the script
 };
 
+constexpr const char* kOneScript = "give one script: a SCRIPT_FILE or --keys";
+
+std::string set_out(Arguments& args, const std::string& dir) {
+  if (args.out_given) return "--out given twice";
+  if (dir.empty()) return "--out needs a folder name";
+  args.out_given = true;
+  args.out_dir = dir;
+  return "";
+}
+
+std::string set_keys(Arguments& args, const std::string& text) {
+  if (args.keys || args.script_file) return kOneScript;
+  args.keys = text;
+  return "";
+}
+
+std::string set_script_file(Arguments& args, const std::string& path) {
+  if (args.keys || args.script_file) return kOneScript;
+  args.script_file = path;
+  return "";
+}
+
+constexpr zylo::Option<Arguments> kOptions[] = {
+    {{"--out", "DIR", "write the pictures into DIR, made if missing (default: .)"}, set_out},
+    {{"--keys", "'SCRIPT TEXT'", "take the script from the command line instead of a file"}, set_keys},
+};
+
+const zylo::ProgramAbout kAbout{
+    "zylometra-snap",
+    {"[--out DIR] SCRIPT_FILE", "[--out DIR] --keys 'SCRIPT TEXT'"},
+    "Runs the ZYLOMETRA plotter without a window, typing the keys of a script, and\n"
+    "writes pictures of its display: NAME.png, NAME.pgm (attributes), NAME.txt (the\n"
+    "character grid) and NAME.attr for each <snap NAME>, and final.* when the script\n"
+    "is used up. Exit status: 0 when the run ended, 2 for a malformed script or\n"
+    "unusable arguments (nothing runs), 1 for any other failure."};
+
 int fail(int status, const std::string& message) {
   std::fprintf(stderr, "zylometra-snap: %s\n", message.c_str());
   return status;
-}
-
-// Returns "" and fills `args`, or what is wrong with the command line.
-std::string parse_arguments(int argc, char** argv, Arguments& args) {
-  bool out_given = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--out" || arg == "--keys") {
-      if (i + 1 >= argc) return arg + " needs a value";
-      const std::string value = argv[++i];
-      if (arg == "--out") {
-        if (out_given) return "--out given twice";
-        if (value.empty()) return "--out needs a folder name";
-        out_given = true;
-        args.out_dir = value;
-      } else {
-        if (args.keys || args.script_file) return "give one script: a SCRIPT_FILE or --keys";
-        args.keys = value;
-      }
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option " + arg;
-    } else {
-      if (args.keys || args.script_file) return "give one script: a SCRIPT_FILE or --keys";
-      args.script_file = arg;
-    }
-  }
-  if (!args.keys && !args.script_file) return "no script: give a SCRIPT_FILE or --keys";
-  return "";
 }
 
 std::optional<std::string> read_file(const std::string& path) {
@@ -76,8 +85,12 @@ std::optional<std::string> read_file(const std::string& path) {
 
 int run(int argc, char** argv) {
   Arguments args;
-  if (const std::string problem = parse_arguments(argc, argv, args); !problem.empty())
-    return fail(2, problem + " (" + kUsage + ")");
+  zylo::CommandOutcome outcome = zylo::read_command_line<Arguments>(kOptions, argc, argv, args, set_script_file);
+  if (outcome.action == zylo::CommandAction::run && !args.keys && !args.script_file)
+    outcome = {zylo::CommandAction::refuse, "no script: give a SCRIPT_FILE or --keys"};
+  if (const int status = zylo::answer_command_line(outcome, kAbout, zylo::option_helps<Arguments>(kOptions));
+      status >= 0)
+    return status;
 
   std::string text;
   std::string source = "--keys";
