@@ -31,8 +31,8 @@ cmake --preset sanitize -DZYLOMETRA_WERROR=ON >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
-for extra in tools/ci.d/*.sh; do
-  [ -e "$extra" ] || continue
+for extra in tests/install.sh tests/window/session.sh tests/window/screenshot.sh \
+             tests/web/run.sh fuzz/ci.sh; do
   begin "$extra"
   sh "$extra"
 done

@@ -1,0 +1,131 @@
+// zylometra-snap: runs the program on the emulated display with keys from a
+// script and writes pictures of the display; never opens a window.
+//
+//   zylometra-snap [--out DIR] SCRIPT_FILE
+//   zylometra-snap [--out DIR] --keys 'SCRIPT TEXT'
+//   zylometra-snap --help | --version
+//
+// Exit status: 0 when the run ended (script used up, or the program ended by
+// itself); 2 for a malformed script or unusable arguments, before anything
+// runs; 1 for any other failure. Each failure is one line on standard error.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "hosts/command_line.hpp"
+#include "hosts/script.hpp"
+#include "hosts/snap/script_run.hpp"
+
+namespace {
+
+struct Arguments {
+  std::string out_dir = ".";
+  bool out_given = false;
+  std::optional<std::string> keys;         // --keys text
+  std::optional<std::string> script_file;  // or a file holding the script
+};
+
+constexpr const char* kOneScript = "give one script: a SCRIPT_FILE or --keys";
+
+std::string set_out(Arguments& args, const std::string& dir) {
+  if (args.out_given) return "--out given twice";
+  if (dir.empty()) return "--out needs a folder name";
+  args.out_given = true;
+  args.out_dir = dir;
+  return "";
+}
+
+std::string set_keys(Arguments& args, const std::string& text) {
+  if (args.keys || args.script_file) return kOneScript;
+  args.keys = text;
+  return "";
+}
+
+std::string set_script_file(Arguments& args, const std::string& path) {
+  if (args.keys || args.script_file) return kOneScript;
+  args.script_file = path;
+  return "";
+}
+
+constexpr zylo::Option<Arguments> kOptions[] = {
+    {{"--out", "DIR", "write the pictures into DIR, made if missing (default: .)"}, set_out},
+    {{"--keys", "'SCRIPT TEXT'", "take the script from the command line instead of a file"}, set_keys},
+};
+
+const zylo::ProgramAbout kAbout{
+    "zylometra-snap",
+    {"[--out DIR] SCRIPT_FILE", "[--out DIR] --keys 'SCRIPT TEXT'"},
+    "Runs the ZYLOMETRA plotter without a window, typing the keys of a script, and\n"
+    "writes pictures of its display: NAME.png, NAME.pgm (attributes), NAME.txt (the\n"
+    "character grid) and NAME.attr for each <snap NAME>, and final.* when the script\n"
+    "is used up. Exit status: 0 when the run ended, 2 for a malformed script or\n"
+    "unusable arguments (nothing runs), 1 for any other failure."};
+
+int fail(int status, const std::string& message) {
+  std::fprintf(stderr, "zylometra-snap: %s\n", message.c_str());
+  return status;
+}
+
+std::optional<std::string> read_file(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return std::nullopt;  // opens, but reads nothing
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+int run(int argc, char** argv) {
+  Arguments args;
+  zylo::CommandOutcome outcome = zylo::read_command_line<Arguments>(kOptions, argc, argv, args, set_script_file);
+  if (outcome.action == zylo::CommandAction::run && !args.keys && !args.script_file)
+    outcome = {zylo::CommandAction::refuse, "no script: give a SCRIPT_FILE or --keys"};
+  if (const int status = zylo::answer_command_line(outcome, kAbout, zylo::option_helps<Arguments>(kOptions));
+      status >= 0)
+    return status;
+
+  std::string text;
+  std::string source = "--keys";
+  if (args.keys) {
+    text = *args.keys;
+  } else {
+    std::optional<std::string> file_text = read_file(*args.script_file);
+    if (!file_text) return fail(2, "cannot read the script file " + *args.script_file);
+    text = std::move(*file_text);
+    source = *args.script_file;
+  }
+  const zylo::ParsedScript parsed = zylo::parse_script(text);
+  if (!parsed.ok()) return fail(2, "malformed script (" + source + "), " + parsed.error->describe());
+
+  std::error_code error;
+  std::filesystem::create_directories(args.out_dir, error);
+  if (error || !std::filesystem::is_directory(args.out_dir))
+    return fail(1, "cannot create the folder " + args.out_dir + (error ? ": " + error.message() : ""));
+
+  const zylo::RunResult result = zylo::run_script(parsed.script, args.out_dir);
+  if (!result.error.empty()) return fail(1, result.error);
+  if (result.ended_by_itself && !result.end_message.empty()) {
+    std::fputs(result.end_message.c_str(), stdout);
+    if (result.end_message.back() != '\n') std::fputc('\n', stdout);
+  }
+  if (std::fflush(stdout) != 0) return fail(1, "cannot write to standard output");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    return fail(1, std::string("run failed: ") + e.what());
+  }
+}
