@@ -78,6 +78,12 @@ bool is_typing_key(const std::string& key) {
 
 bool is_mode_toggle_key(const std::string& key) { return key == "\x16" || key == keys::ins; }
 
+std::string as_typed_on_field(const std::string& key) {
+  // Caps Lock or Shift must not make a letter vanish: the words are lower case.
+  if (key.size() != 1 || key[0] < 'A' || key[0] > 'Z') return key;
+  return std::string(1, static_cast<char>(key[0] - 'A' + 'a'));
+}
+
 // --- drawing ---
 
 void show_entry_normal(ProgramContext& ctx, const FormTraits& traits) {
@@ -146,7 +152,9 @@ void type_key(FormState& f, char key, bool insert) {
     f.field_text = t.substr(0, c - 1) + key + t.substr(c - 1, width - c);  // the last character drops out
   else
     f.field_text = t.substr(0, c - 1) + key + t.substr(c);
-  ++f.cursor;  // past W it wraps to 1 when the cursor is next drawn
+  // At the last position the cursor stays, so typing on replaces that character
+  // instead of running on at the start of the field.
+  if (f.cursor < f.field_width) ++f.cursor;
 }
 
 void delete_at_cursor(FormState& f) {
@@ -186,7 +194,7 @@ void apply_edit_key(ProgramContext& ctx, const FormTraits& traits, const std::st
 std::string edit_loop(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
   for (;;) {
     draw_field_cursor(ctx);
-    ctx.form.last_key = wait_key(ctx.screen);
+    ctx.form.last_key = as_typed_on_field(wait_key(ctx.screen));
     if (ends_editing(ctx.form.last_key)) return commit_entry(ctx, traits, form_entry);
     apply_edit_key(ctx, traits, ctx.form.last_key);
   }

@@ -17,6 +17,7 @@ constexpr double kClipMargin = 4096;
 
 int masked(const Screen& s, int color) { return color & s.info.highest_attribute; }
 
+
 // Caller guarantees 0 <= x < width and 0 <= y < height.
 void plot_clipped(Screen& s, int x, int y, int color) {
   s.framebuffer[static_cast<size_t>(y) * s.info.width_px + x] = static_cast<std::uint8_t>(color);
@@ -147,6 +148,15 @@ void draw_circle(Screen& s, double cx, double cy, double radius, int color, doub
     plot4(rx * std::sqrt(1 - f * f), iy);
   }
   ++s.revision;
+}
+
+float visible_color(float color, const ModeInfo& mode) {
+  // Colour settings are whole numbers that step by one; a value that is not,
+  // or too large to step by one in single precision, is left alone.
+  constexpr float kLargestExactStep = 16777216.0f;
+  if (!(std::fabs(color) < kLargestExactStep) || color != std::floor(color)) return color;
+  while ((static_cast<int>(color) & mode.highest_attribute) == 0) color += 1;
+  return color;
 }
 
 void save_region(Screen& s, double x1, double y1, double x2, double y2, PixelBuffer& buffer) {

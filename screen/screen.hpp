@@ -88,6 +88,8 @@ enum class LineEnd { keep, end };
 
 // --- modes, colours, cursor ---
 void set_screen_mode(Screen& s, int mode, int color_switch = 0);
+// Mode 2 then mode 0: a clean 80-column text screen with the default palette.
+void reset_text_mode(Screen& s);
 void clear_screen(Screen& s);
 void set_color(Screen& s, std::optional<int> foreground, std::optional<int> background = std::nullopt);
 void set_palette(Screen& s, int attribute, int display_color);
@@ -107,6 +109,10 @@ std::string using_text(std::string_view picture, double value);  // what print_u
 void draw_point(Screen& s, double x, double y, int color);
 void draw_line(Screen& s, double x1, double y1, double x2, double y2, int color);
 void draw_circle(Screen& s, double cx, double cy, double radius, int color, double aspect);
+// A curve colour that never vanishes into the background: `color` itself,
+// unless the mode would draw it in attribute 0, the background's; then the
+// next colour up that the mode draws in another attribute.
+float visible_color(float color, const ModeInfo& mode);
 void save_region(Screen& s, double x1, double y1, double x2, double y2, PixelBuffer& buffer);
 void restore_region(Screen& s, double x, double y, const PixelBuffer& buffer);
 

@@ -21,7 +21,7 @@ $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
 apt_install build-essential cmake ninja-build pkg-config \
   libsdl2-dev libpng-dev zlib1g-dev console-setup-linux libgtest-dev
 [ "$tests" = yes ] || exit 0
-apt_install libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev \
+apt_install libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libmpfr-dev \
   clang libclang-rt-14-dev \
   xvfb xdotool imagemagick procps python3 python3-xlib
 # The install check's desktop-entry validator and manual-page formatter, and

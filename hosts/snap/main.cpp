@@ -1,8 +1,8 @@
 // zylometra-snap: runs the program on the emulated display with keys from a
 // script and writes pictures of the display; never opens a window.
 //
-//   zylometra-snap [--out DIR] SCRIPT_FILE
-//   zylometra-snap [--out DIR] --keys 'SCRIPT TEXT'
+//   zylometra-snap [--out DIR] [--setup-out FILE] SCRIPT_FILE
+//   zylometra-snap [--out DIR] [--setup-out FILE] --keys 'SCRIPT TEXT'
 //   zylometra-snap --help | --version
 //
 // Exit status: 0 when the run ended (script used up, or the program ended by
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 
 #include "hosts/command_line.hpp"
 #include "hosts/script.hpp"
+#include "hosts/setup_file.hpp"
 #include "hosts/snap/script_run.hpp"
 
 namespace {
@@ -29,6 +31,7 @@ struct Arguments {
   bool out_given = false;
   std::optional<std::string> keys;         // --keys text
   std::optional<std::string> script_file;  // or a file holding the script
+  std::optional<std::string> setup_out;    // where the set-up at the end goes
 };
 
 constexpr const char* kOneScript = "give one script: a SCRIPT_FILE or --keys";
@@ -47,6 +50,13 @@ std::string set_keys(Arguments& args, const std::string& text) {
   return "";
 }
 
+std::string set_setup_out(Arguments& args, const std::string& path) {
+  if (args.setup_out) return "--setup-out given twice";
+  if (path.empty()) return "--setup-out needs a file name";
+  args.setup_out = path;
+  return "";
+}
+
 std::string set_script_file(Arguments& args, const std::string& path) {
   if (args.keys || args.script_file) return kOneScript;
   args.script_file = path;
@@ -56,11 +66,12 @@ std::string set_script_file(Arguments& args, const std::string& path) {
 constexpr zylo::Option<Arguments> kOptions[] = {
     {{"--out", "DIR", "write the pictures into DIR, made if missing (default: .)"}, set_out},
     {{"--keys", "'SCRIPT TEXT'", "take the script from the command line instead of a file"}, set_keys},
+    {{"--setup-out", "FILE", "at the end, write to FILE the keys that rebuild both forms"}, set_setup_out},
 };
 
 const zylo::ProgramAbout kAbout{
     "zylometra-snap",
-    {"[--out DIR] SCRIPT_FILE", "[--out DIR] --keys 'SCRIPT TEXT'"},
+    {"[--out DIR] [--setup-out FILE] SCRIPT_FILE", "[--out DIR] [--setup-out FILE] --keys 'SCRIPT TEXT'"},
     "Runs the ZYLOMETRA plotter without a window, typing the keys of a script, and\n"
     "writes pictures of its display: NAME.png, NAME.pgm (attributes), NAME.txt (the\n"
     "character grid) and NAME.attr for each <snap NAME>, and final.* when the script\n"
@@ -81,6 +92,13 @@ std::optional<std::string> read_file(const std::string& path) {
   text << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return text.str();
+}
+
+bool write_file(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
 }
 
 int run(int argc, char** argv) {
@@ -110,8 +128,12 @@ int run(int argc, char** argv) {
   if (error || !std::filesystem::is_directory(args.out_dir))
     return fail(1, "cannot create the folder " + args.out_dir + (error ? ": " + error.message() : ""));
 
-  const zylo::RunResult result = zylo::run_script(parsed.script, args.out_dir);
+  auto program = std::make_unique<zylo::ProgramContext>();  // too big for the stack
+  zylo::FolderPictureSink pictures(args.out_dir);
+  const zylo::RunResult result = zylo::run_script(*program, parsed.script, pictures);
   if (!result.error.empty()) return fail(1, result.error);
+  if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(program->settings)))
+    return fail(1, "cannot write the set-up file " + *args.setup_out);
   if (result.ended_by_itself && !result.end_message.empty()) {
     std::fputs(result.end_message.c_str(), stdout);
     if (result.end_message.back() != '\n') std::fputc('\n', stdout);

@@ -6,7 +6,7 @@
 
 #include "forms/context.hpp"
 #include "app/main_cycle.hpp"
-#include "hosts/script.hpp"
+#include "hosts/snap/script_host.hpp"
 
 namespace zylo {
 

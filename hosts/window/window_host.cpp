@@ -13,6 +13,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "hosts/blink.hpp"
 #include "hosts/host_keys.hpp"
 #include "hosts/placement.hpp"
 #include "hosts/window/screenshot.hpp"
@@ -22,9 +23,8 @@ namespace zylo {
 
 namespace {
 
-// Half-periods of the PC text cursor (16 frames at 60 Hz) and of blinking text (twice that).
-constexpr std::uint64_t kCursorHalfPeriodMs = 266;
-constexpr std::uint64_t kBlinkHalfPeriodMs = 2 * kCursorHalfPeriodMs;
+constexpr std::uint64_t kCursorHalfPeriodMs = kCursorBlinkHalfPeriodMs;
+constexpr std::uint64_t kBlinkHalfPeriodMs = kTextBlinkHalfPeriodMs;
 // How long the title tells where a screenshot went.
 constexpr std::uint64_t kScreenshotTitleMs = 2000;
 constexpr const char* kTitle = "ZYLOMETRA";
@@ -91,14 +91,11 @@ bool WindowHost::create(std::string& error) {
   // texture every update would send the whole window.
   if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_Rect usable{0, 0, 1280, 960};
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    usable.w = usable.w * 9 / 10;
-    usable.h = usable.h * 9 / 10;
-  }
-  const PixelRect size = initial_window_size(usable.w, usable.h);
-  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                             SDL_WINDOW_RESIZABLE);
+  // Without a usable area the whole display is taken; without that, a common one.
+  SDL_Rect usable{0, 0, 1280, 1024};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  const PixelRect place = initial_window_rect(PixelRect{usable.x, usable.y, usable.w, usable.h});
+  window_ = SDL_CreateWindow(kTitle, place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
   if (!window_) return error = sdl_problem("cannot open the window"), false;
   SDL_SetWindowMinimumSize(window_, 320, 240);
   if (!fit_canvas()) return error = sdl_problem("cannot draw in the window"), false;

@@ -70,6 +70,18 @@ expect_status 2 "unknown option" "$snap" --frobnicate --keys a
 expect_status 2 "missing script file" "$snap" "$work/no-such-script"
 expect_status 2 "script file is a folder" "$snap" "$work"
 
+# A set-up written at the end of a run rebuilds the same form when it is run
+# itself, and writes itself again unchanged.
+lesson='<ret><ret><ret><down>sin x<down><down><ret><down>-3.5<down>1e3<down><ret><up><up><up><ret><down><down><down><down><^v>'
+expect_status 0 "--setup-out" "$snap" --out "$work/lesson1" --setup-out "$work/lesson.keys" --keys "$lesson"
+[ -s "$work/lesson.keys" ] || fail "--setup-out wrote no set-up file"
+expect_status 0 "set-up file run" "$snap" --out "$work/lesson2" --setup-out "$work/again.keys" "$work/lesson.keys"
+cmp -s "$work/lesson.keys" "$work/again.keys" || fail "the set-up of a set-up differs from it"
+grep -q '^ function: y = f(x) = sin x *$' "$work/lesson2/final.txt" || fail "set-up run shows no sin x"
+grep -q 'Limits: min x = -3.5 ' "$work/lesson2/final.txt" || fail "set-up run shows no x from -3.5"
+expect_status 2 "--setup-out without a file" "$snap" --keys a --setup-out
+expect_status 1 "set-up file in a missing folder" "$snap" --out "$work" --setup-out "$work/none/x.keys" --keys a
+
 # --help and --version win over everything else, even a script that would run.
 . "$(dirname "$0")/gnu_options.sh"
 check_gnu_options "$snap" zylometra-snap "$manual"

@@ -17,7 +17,7 @@ for command in cmake c++ node npm chromium emcc Xvfb; do
   command -v "$command" >/dev/null 2>&1 && found="$found $(command -v "$command")"
 done
 for path in /usr/share/consolefonts /usr/local/bin/node /usr/local/lib/node_modules \
-            "$HOME/.cache/ms-playwright" "$HOME/.npm" build tools/web-test/node_modules; do
+            "$HOME/.cache/ms-playwright" "$HOME/.npm" build tests/web/node_modules; do
   [ -e "$path" ] && found="$found $path"
 done
 if [ -n "$found" ]; then
