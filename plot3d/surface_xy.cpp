@@ -5,6 +5,7 @@
 
 #include "language/evaluator.hpp"
 #include "plot3d/projection.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 

@@ -24,6 +24,8 @@ apt_install build-essential cmake ninja-build pkg-config \
 apt_install libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libmpfr-dev \
   clang libclang-rt-14-dev \
   xvfb xdotool imagemagick procps python3 python3-xlib
+# The SVG pictures are rendered by a real SVG renderer and held against the PNGs.
+apt_install librsvg2-bin fonts-dejavu-core
 # The install check's desktop-entry validator and manual-page formatter, and
 # the tools of the speed comparison with gnuplot (bench/versus_gnuplot.sh).
 apt_install desktop-file-utils groff-base gnuplot-nox hyperfine time

@@ -31,7 +31,7 @@ cmake --preset sanitize -DZYLOMETRA_WERROR=ON >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
-for extra in tests/install.sh tests/window/session.sh tests/window/screenshot.sh \
+for extra in tests/install.sh tests/window/session.sh tests/window/screenshot.sh tests/window/lesson.sh \
              tests/web/run.sh fuzz/ci.sh; do
   begin "$extra"
   sh "$extra"
