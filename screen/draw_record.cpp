@@ -110,12 +110,19 @@ void reset_record(DrawRecord& record) {
   record.shapes.clear();
   record.vertices.clear();
   record.clips.clear();
-  record.lost = false;
+  record.lost = record.unwanted;
 }
 
 void lose_record(DrawRecord& record) {
+  const bool unwanted = record.unwanted;
   record = DrawRecord{};  // gives the memory back
   record.lost = true;
+  record.unwanted = unwanted;
+}
+
+void stop_recording(DrawRecord& record) {
+  record.unwanted = true;
+  lose_record(record);
 }
 
 void record_line(DrawRecord& record, long x1, long y1, long x2, long y2, int color, int width, int height) {

@@ -62,12 +62,16 @@ struct DrawRecord {
   std::vector<RecordVertex> vertices;
   std::vector<RecordRect> clips;
   bool lost = false;
+  bool unwanted = false;  // lost for good: no picture will be written from it
 };
 
 // Forgets everything: a cleared screen.
 void reset_record(DrawRecord& record);
 // Empties the record and marks it lost (see above).
 void lose_record(DrawRecord& record);
+// For a host that writes no vector pictures: nothing is recorded from now on,
+// which spares every drawing call its share of the work.
+void stop_recording(DrawRecord& record);
 
 // The drawing calls, with the coordinates the framebuffer was drawn with.
 // `width` and `height` are the screen's, to skip what cannot show.

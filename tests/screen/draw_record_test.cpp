@@ -107,6 +107,21 @@ TEST(DrawRecord, PastItsBudgetTheFramebufferIsTheRecord) {
   EXPECT_TRUE(s.record.lost);  // the restored picture has no shapes to give
 }
 
+TEST(DrawRecord, StoppedRecordingStaysStoppedThroughClearsAndModes) {
+  Screen s = ega();
+  draw_line(s, 0, 10, 100, 10, 14);
+  stop_recording(s.record);
+  EXPECT_TRUE(s.record.shapes.empty());
+  for (int mode : {9, 2, 1}) {
+    set_screen_mode(s, mode, 1);
+    clear_screen(s);
+    draw_line(s, 0, 10, 100, 10, 3);
+    print_text(s, "A");
+    EXPECT_TRUE(s.record.lost) << mode;
+    EXPECT_TRUE(s.record.shapes.empty()) << mode;
+  }
+}
+
 TEST(DrawRecord, TextScrollingInAGraphicsModeLosesTheRecord) {
   Screen s = ega();
   draw_line(s, 0, 10, 100, 10, 14);
