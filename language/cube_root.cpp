@@ -1,5 +1,6 @@
 #include "language/cube_root.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -31,13 +32,17 @@ int compare_with_cube(std::uint64_t x_units, std::uint64_t a) {
 // library's root, then moved to the neighbour while the true root lies
 // beyond the midpoint (2R ± 1)·2^-53 between them. A cube is never a
 // midpoint's (an odd number cubed against an even one), so there are no ties.
+// (Scaling by powers of two, here and below, is exact.)
 std::uint64_t root_units(double scaled) {
-  const auto x_units = static_cast<std::uint64_t>(std::ldexp(scaled, kFractionBits));
-  auto r = static_cast<std::uint64_t>(std::ldexp(std::cbrt(scaled), kFractionBits));
+  const auto x_units = static_cast<std::uint64_t>(scaled * 0x1p52);
+  auto r = static_cast<std::uint64_t>(std::cbrt(scaled) * 0x1p52);
   while (compare_with_cube(x_units, 2 * r + 1) > 0) ++r;
   while (r > kOne && compare_with_cube(x_units, 2 * r - 1) < 0) --r;
   return r;
 }
+
+// 2^n for -1022 <= n <= 1023.
+double power_of_two(int n) { return std::bit_cast<double>(static_cast<std::uint64_t>(1023 + n) << 52); }
 
 }  // namespace
 
@@ -45,12 +50,22 @@ double cube_root(double x) {
   if (x == 0 || !std::isfinite(x)) return std::cbrt(x);
   // |x| = f·2^e with f in [1, 2); taking 3k out of e leaves [1, 8), whose
   // root is in [1, 2) and scales back by 2^k exactly (no root is subnormal).
-  int exponent = 0;
-  const double fraction = 2 * std::frexp(std::fabs(x), &exponent);
-  const int e = exponent - 1;
+  // A normal x gives f and e from its bits; only a subnormal one needs frexp.
+  const auto bits = std::bit_cast<std::uint64_t>(std::fabs(x));
+  const int biased = static_cast<int>(bits >> 52);
+  double fraction;
+  int e;
+  if (biased != 0) {
+    fraction = std::bit_cast<double>((bits & (kOne - 1)) | (std::uint64_t{1023} << 52));
+    e = biased - 1023;
+  } else {
+    int exponent = 0;
+    fraction = 2 * std::frexp(std::fabs(x), &exponent);
+    e = exponent - 1;
+  }
   const int k = e >= 0 ? e / 3 : -((-e + 2) / 3);
-  const double scaled = std::ldexp(fraction, e - 3 * k);
-  const double root = std::ldexp(static_cast<double>(root_units(scaled)), k - kFractionBits);
+  const double scaled = fraction * power_of_two(e - 3 * k);
+  const double root = static_cast<double>(root_units(scaled)) * power_of_two(k - kFractionBits);
   return std::signbit(x) ? -root : root;
 }
 
