@@ -30,6 +30,14 @@ PicturePlacement place_picture(int window_width, int window_height, int native_w
   return placement;
 }
 
+PixelRect clamp_window_size(int width, int height, int desktop_width, int desktop_height) {
+  const auto clamp_side = [](int side, int desktop_side) {
+    const int largest = desktop_side > 0 ? std::min(desktop_side, kLargestWindowSide) : kLargestWindowSide;
+    return std::clamp(side, 1, largest);
+  };
+  return PixelRect{0, 0, clamp_side(width, desktop_width), clamp_side(height, desktop_height)};
+}
+
 PixelRect initial_window_size(int usable_width, int usable_height) {
   const int multiple = std::max(1, std::min(usable_width / 640, usable_height / 480));
   return PixelRect{0, 0, 640 * multiple, 480 * multiple};

@@ -25,6 +25,15 @@ constexpr int kAspectHeight = 3;
 
 PicturePlacement place_picture(int window_width, int window_height, int native_width, int native_height);
 
+// The most pixels a window may have on a side, whatever the desktop: its
+// canvas then takes at most 256 MiB at four bytes a pixel.
+constexpr int kLargestWindowSide = 8192;
+
+// The size a window asked to be `width` by `height` (by the user or a window
+// manager) is held to: no wider or taller than the desktop, when its size is
+// known (positive), nor than kLargestWindowSide, and at least 1 by 1.
+PixelRect clamp_window_size(int width, int height, int desktop_width, int desktop_height);
+
 // A window size of 4:3 shape, a whole multiple of 640 by 480, as large as fits
 // in the given usable area (never below one multiple).
 PixelRect initial_window_size(int usable_width, int usable_height);
