@@ -7,6 +7,7 @@
 // a picture (<snap NAME>, NAME of letters, digits, '-' and '_'). Anything else
 // in angle brackets is an error.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,16 +18,37 @@
 
 namespace zylo {
 
+// The most bytes a script may have. Far more than any session types; a
+// script file that is larger (or endless, like /dev/zero) is refused before
+// anything runs.
+constexpr std::size_t kLargestScriptBytes = std::size_t{16} << 20;
+
+// One key in two bytes, since a script may hold millions: a character code
+// (0-255), or kExtendedKey plus the scan code for "\0" and a scan code.
+using ScriptKey = std::uint16_t;
+constexpr ScriptKey kExtendedKey = 0x100;
+ScriptKey script_key_of(std::string_view key);  // key as read_key returns it
+std::string key_of_script_key(ScriptKey key);
+
+struct ScriptSnap {
+  std::size_t before_key = 0;  // taken when the program waits for keys[before_key] (keys.size(): at the end)
+  std::string name;
+  bool operator==(const ScriptSnap&) const = default;
+};
+
+struct Script {
+  std::vector<ScriptKey> keys;    // in the order they are typed
+  std::vector<ScriptSnap> snaps;  // in the order they are taken
+};
+
+// A script as one list of keys and pictures, in the order the script has them.
 struct ScriptItem {
   enum class Kind { key, snap };
   Kind kind = Kind::key;
   std::string text;  // the key as read_key returns it, or the picture's name
   bool operator==(const ScriptItem&) const = default;
 };
-
-struct Script {
-  std::vector<ScriptItem> items;
-};
+std::vector<ScriptItem> script_items(const Script& script);
 
 // Where a script went wrong: 1-based line and column of the offending character
 // (columns count bytes), and what is wrong there.
@@ -86,7 +108,7 @@ class ScriptHost : public KeyHost {
   // Keeps "final" after the program ended by itself; false if that failed.
   bool keep_final(const Screen& s);
 
-  bool script_used_up() const { return next_ >= script_.items.size(); }
+  bool script_used_up() const { return next_key_ >= script_.keys.size() && next_snap_ >= script_.snaps.size(); }
   const std::string& error() const { return error_; }  // "" unless a picture failed
 
  private:
@@ -95,7 +117,8 @@ class ScriptHost : public KeyHost {
 
   const Script& script_;
   PictureSink& sink_;
-  size_t next_ = 0;
+  size_t next_key_ = 0;
+  size_t next_snap_ = 0;
   std::string error_;
 };
 

@@ -4,16 +4,17 @@
 //   zylometra-snap [--out DIR] SCRIPT_FILE
 //   zylometra-snap [--out DIR] --keys 'SCRIPT TEXT'
 //
+// A script is at most zylo::kLargestScriptBytes (16 MiB) long.
+//
 // Exit status: 0 when the run ended (script used up, or the program ended by
 // itself); 2 for a malformed script or unusable arguments, before anything
 // runs; 1 for any other failure. Each failure is one line on standard error.
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -63,15 +64,35 @@ std::string parse_arguments(int argc, char** argv, Arguments& args) {
   return "";
 }
 
-std::optional<std::string> read_file(const std::string& path) {
+struct ScriptFile {
+  bool readable = false;
+  bool too_large = false;  // more than kLargestScriptBytes: only that much was read
+  std::string text;
+};
+
+// Reads at most one byte past the limit, whatever the file is: its size says
+// nothing for a pipe, a device such as /dev/zero or a file still growing.
+ScriptFile read_script_file(const std::string& path) {
+  ScriptFile file;
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return std::nullopt;  // opens, but reads nothing
+  if (std::filesystem::is_directory(path, error)) return file;  // opens, but reads nothing
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+  if (!in) return file;
+  constexpr std::size_t kChunk = std::size_t{1} << 16;
+  while (in && file.text.size() <= zylo::kLargestScriptBytes) {
+    const std::size_t had = file.text.size();
+    file.text.resize(had + kChunk);
+    in.read(file.text.data() + had, static_cast<std::streamsize>(kChunk));
+    file.text.resize(had + static_cast<std::size_t>(in.gcount()));
+  }
+  if (in.bad()) return file;
+  file.readable = true;
+  file.too_large = file.text.size() > zylo::kLargestScriptBytes;
+  return file;
+}
+
+std::string too_large(const std::string& source) {
+  return "the script (" + source + ") is larger than " + std::to_string(zylo::kLargestScriptBytes >> 20) + " MiB";
 }
 
 int run(int argc, char** argv) {
@@ -82,11 +103,13 @@ int run(int argc, char** argv) {
   std::string text;
   std::string source = "--keys";
   if (args.keys) {
+    if (args.keys->size() > zylo::kLargestScriptBytes) return fail(2, too_large(source));
     text = *args.keys;
   } else {
-    std::optional<std::string> file_text = read_file(*args.script_file);
-    if (!file_text) return fail(2, "cannot read the script file " + *args.script_file);
-    text = std::move(*file_text);
+    ScriptFile file = read_script_file(*args.script_file);
+    if (!file.readable) return fail(2, "cannot read the script file " + *args.script_file);
+    if (file.too_large) return fail(2, too_large(*args.script_file));
+    text = std::move(file.text);
     source = *args.script_file;
   }
   const zylo::ParsedScript parsed = zylo::parse_script(text);

@@ -44,8 +44,7 @@ inline std::vector<std::string> script_keys(std::string_view text) {
   const ParsedScript parsed = parse_script(text);
   EXPECT_TRUE(parsed.ok()) << (parsed.error ? parsed.error->describe() : "");
   std::vector<std::string> keys;
-  for (const ScriptItem& item : parsed.script.items)
-    if (item.kind == ScriptItem::Kind::key) keys.push_back(item.text);
+  for (ScriptKey key : parsed.script.keys) keys.push_back(key_of_script_key(key));
   return keys;
 }
 
