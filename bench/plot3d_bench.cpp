@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/context.hpp"
+#include "forms/context.hpp"
 #include "language/translate.hpp"
 #include "plot3d/parametric_surface.hpp"
 #include "plot3d/space_curve.hpp"
@@ -42,7 +42,7 @@ void set_up(ProgramContext& ctx, CoordKind kind) {
     translate(ctx, "(2+v*cos(u/2))*sin(u)", 2);
     translate(ctx, "v*sin(u/2)", 3);
   }
-  const CurveSlots slots = curve_slots(rectangular ? Graph3d::rectangular : Graph3d::parametric);
+  const PointSlots slots = curve_slots(rectangular ? Graph3d::rectangular : Graph3d::parametric);
   translate(ctx, "2.5*cos(3*t)", slots.f);
   translate(ctx, "2.5*sin(2*t)", slots.g);
   translate(ctx, "sin(5*t)", slots.h);
@@ -54,8 +54,8 @@ void BM_HiddenLineSurfaceAndCurve(benchmark::State& state) {
   for (auto _ : state) {
     clear_screen(ctx.screen);
     draw_view_box(ctx.screen, ctx.settings, ctx.geometry);
-    plot_surface_xy(ctx);
-    plot_space_curve(ctx, Graph3d::rectangular);
+    plot_surface_xy(plot_parts(ctx), ctx.plot3d);
+    plot_space_curve(plot_parts(ctx), Graph3d::rectangular);
     redraw_front_edges(ctx.screen, ctx.geometry);
     benchmark::DoNotOptimize(ctx.screen.framebuffer.data());
   }
@@ -68,8 +68,8 @@ void BM_ParametricMeshAndCurve(benchmark::State& state) {
   for (auto _ : state) {
     clear_screen(ctx.screen);
     draw_view_box(ctx.screen, ctx.settings, ctx.geometry);
-    plot_parametric_surface(ctx);
-    plot_space_curve(ctx, Graph3d::parametric);
+    plot_parametric_surface(plot_parts(ctx), ctx.plot3d.rows);
+    plot_space_curve(plot_parts(ctx), Graph3d::parametric);
     redraw_front_edges(ctx.screen, ctx.geometry);
     benchmark::DoNotOptimize(ctx.screen.framebuffer.data());
   }

@@ -4,6 +4,7 @@
 #include "forms/dispatch.hpp"
 #include "forms/dispatch_3d.hpp"
 #include "forms/forms.hpp"
+#include "forms/function_texts.hpp"
 #include "plot3d/plot_run.hpp"
 
 namespace zylo {
@@ -16,9 +17,6 @@ bool parametric_surface_wanted(const PlotSettings& s) {
   return parametric(s) && s.draw_surface == "yes";
 }
 bool always(const PlotSettings&) { return true; }
-
-constexpr double kMostTValues = 1000;
-constexpr float kMostLines = 80;
 
 // One row of the checks: a refusal that selects an entry, or a silent clamp.
 struct Check3d {
@@ -43,12 +41,12 @@ constexpr Check3d kChecks3d[] = {
     {curve_wanted, [](const PlotSettings& s) { return s.t_count < 1; }, 25, nullptr},
     {curve_wanted, nullptr, 0,
      [](PlotSettings& s) { if (s.t_count > kMostTValues) s.t_count = kMostTValues; }},
-    {always, nullptr, 0, [](PlotSettings& s) { if (s.u_lines > kMostLines) s.u_lines = kMostLines; }},
+    {always, nullptr, 0, [](PlotSettings& s) { if (s.u_lines > kMostMeshLines) s.u_lines = kMostMeshLines; }},
     {always, [](const PlotSettings& s) { return s.u_lines < 1; }, 23, nullptr},
     {parametric_surface_wanted, [](const PlotSettings& s) { return s.u_max == s.u_min; }, 17, nullptr},
     {parametric_surface_wanted, [](const PlotSettings& s) { return s.v_max == s.v_min; }, 19, nullptr},
     {parametric_surface_wanted, nullptr, 0,
-     [](PlotSettings& s) { if (s.v_lines > kMostLines) s.v_lines = kMostLines; }},
+     [](PlotSettings& s) { if (s.v_lines > kMostMeshLines) s.v_lines = kMostMeshLines; }},
     {parametric_surface_wanted, [](const PlotSettings& s) { return s.v_lines < 1; }, 24, nullptr},
 };
 
@@ -67,6 +65,42 @@ bool nothing_to_draw(const PlotSettings& s) {
   return s.draw_curve == "no " && s.draw_surface == "no ";
 }
 
+constexpr TextSlot kRectangularSurface[] = {{&PlotSettings::f_of_x, 1}};
+constexpr TextSlot kParametricSurface[] = {
+    {&PlotSettings::f_of_uv, 1}, {&PlotSettings::g_of_uv, 2}, {&PlotSettings::h_of_uv, 3}};
+constexpr TextSlot kRectangularCurve[] = {
+    {&PlotSettings::f_of_t, 2}, {&PlotSettings::g_of_t, 3}, {&PlotSettings::h_of_t, 4}};
+constexpr TextSlot kParametricCurve[] = {
+    {&PlotSettings::f_of_t, 4}, {&PlotSettings::g_of_t, 5}, {&PlotSettings::h_of_t, 6}};
+
+// The texts of the wanted parts; false after one that cannot be read (the
+// message is on the screen).
+bool translate_3d_texts(ProgramContext& ctx) {
+  const PlotSettings& s = ctx.settings;
+  const bool is_parametric = parametric(s);
+  if (s.draw_surface != "no " &&
+      !translate_texts(ctx, is_parametric ? std::span<const TextSlot>(kParametricSurface)
+                                          : std::span<const TextSlot>(kRectangularSurface)))
+    return false;
+  if (s.draw_curve != "no " &&
+      !translate_texts(ctx, is_parametric ? std::span<const TextSlot>(kParametricCurve)
+                                          : std::span<const TextSlot>(kRectangularCurve)))
+    return false;
+  return true;
+}
+
+Stage start_3d_plot(ProgramContext& ctx) {
+  write_thinking_line(ctx.screen);
+  if (parametric(ctx.settings))
+    choose_parametric_colors(ctx.settings, display_mode_of(ctx.request.display_letter).kind);
+  if (!translate_3d_texts(ctx)) return Stage::ended;
+  if (parametric(ctx.settings))
+    plot_3d_parametric(plot_parts(ctx), ctx.plot3d);
+  else
+    plot_3d_rectangular(plot_parts(ctx), ctx.plot3d);
+  return Stage::form_3d_start;
+}
+
 }  // namespace
 
 Stage validate_3d(ProgramContext& ctx) {
@@ -78,7 +112,7 @@ Stage validate_3d(ProgramContext& ctx) {
   // Neither surface nor curve: back to the welcome screen and the defaults.
   if (nothing_to_draw(ctx.settings)) return Stage::opening;
   dispatch_closing_steps(ctx);
-  return parametric(ctx.settings) ? plot_3d_parametric(ctx) : plot_3d_rectangular(ctx);
+  return start_3d_plot(ctx);
 }
 
 Stage plot_3d_from_settings(ProgramContext& ctx, const PlotSettings& settings) {

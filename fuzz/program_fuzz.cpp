@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/context.hpp"
 #include "app/main_cycle.hpp"
-#include "screen/host_keys.hpp"
-#include "tools/soak/invariants.hpp"
+#include "forms/context.hpp"
+#include "screen/screen.hpp"
+#include "tests/soak/invariants.hpp"
 
 namespace {
 
@@ -27,14 +27,14 @@ constexpr std::uint64_t kPixelsPerKeyBound = 50'000'000;
 // How often the repeat macro types its key: 2 to 95 times.
 constexpr int kRepeatBase = 2, kRepeatStep = 3;
 
-using zylo::HostKey, zylo::key_of;
+using namespace zylo::keys;
 
-// Bytes 0x00-0x1f: the keys that are not typed text, the moves twice as often.
+// Bytes 0x00-0x1f: the keys that are not typed text, the moves twice as often,
+// then the other control codes.
 const std::string kControlKeys[32] = {
-    key_of(HostKey::up),    key_of(HostKey::down),  key_of(HostKey::up),     key_of(HostKey::down),
-    key_of(HostKey::left),  key_of(HostKey::right), key_of(HostKey::enter),  key_of(HostKey::escape),
-    key_of(HostKey::backspace), key_of(HostKey::del), key_of(HostKey::insert), key_of(HostKey::tab),
-    "\x16", "\x07", "\x14", "\x01", "\x02", "\x03", "\x04", "\x05", "\x06", "\x0a", "\x0b", "\x0c",
+    up,        down, up,  down, left,   right,  ret,    esc,
+    backspace, del,  ins, "\t", "\x16", "\x07", "\x14", "\x01",
+    "\x02", "\x03", "\x04", "\x05", "\x06", "\x0a", "\x0b", "\x0c",
     "\x0e", "\x0f", "\x10", "\x11", "\x12", "\x13", "\x15", "\x17",
 };
 

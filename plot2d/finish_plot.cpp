@@ -1,8 +1,8 @@
-// The end of a two-dimensional plot: saved picture, caption, key, text mode.
+#include "plot2d/finish_plot.hpp"
+
 #include <string>
 
 #include "plot2d/caption.hpp"
-#include "plot2d/curve_plotters.hpp"
 
 namespace zylo {
 
@@ -10,37 +10,23 @@ namespace {
 
 constexpr int kTopBandLastRow = 159;
 constexpr int kBottomBandFirstRow = 160;
+constexpr int kCaptionColor = 15;  // white, "ega" only
 
-// Last row of the bottom band, by kind of graph and display mode.
-struct BandEnd {
-  CoordKind kind;
-  int ega;
-  int cga_lo;
-  int cga_hi;
-};
-
-constexpr BandEnd kBandEnds[] = {
-    {CoordKind::rectangular, 349, 199, 199},
-    {CoordKind::polar, 320, 199, 199},
-    {CoordKind::parametric, 320, 180, 180},
-};
-
-int bottom_band_last_row(CoordKind kind, const std::string& display_mode) {
-  for (const BandEnd& end : kBandEnds) {
-    if (end.kind != kind) continue;
-    if (display_mode == "cga lo") return end.cga_lo;
-    if (display_mode == "cga hi") return end.cga_hi;
-    return end.ega;
+int bottom_band_last_row(const BandEnds& ends, CoordKind kind) {
+  switch (kind) {
+    case CoordKind::rectangular: return ends.rectangular;
+    case CoordKind::polar: return ends.polar;
+    case CoordKind::parametric: return ends.parametric;
   }
   return kTopBandLastRow;
 }
 
-void save_plot_picture(ProgramContext& ctx, CoordKind kind) {
-  const double right = ctx.geometry.last_column;
-  SavedPicture& picture = ctx.saved_picture;
-  save_region(ctx.screen, 0, 0, right, kTopBandLastRow, picture.top);
-  save_region(ctx.screen, 0, kBottomBandFirstRow, right,
-              bottom_band_last_row(kind, ctx.settings.display_mode), picture.bottom);
+void save_plot_picture(const PlotParts& plot, CoordKind kind) {
+  const double right = plot.geometry.last_column;
+  SavedPicture& picture = plot.saved_picture;
+  save_region(plot.screen, 0, 0, right, kTopBandLastRow, picture.top);
+  save_region(plot.screen, 0, kBottomBandFirstRow, right,
+              bottom_band_last_row(plot.display.band_ends, kind), picture.bottom);
   picture.bottom_row = kBottomBandFirstRow;
 }
 
@@ -56,16 +42,14 @@ std::string caption(const PlotSettings& s, CoordKind kind) {
 
 }  // namespace
 
-Stage finish_plot(ProgramContext& ctx, CoordKind kind) {
-  Screen& screen = ctx.screen;
-  save_plot_picture(ctx, kind);
+void finish_plot(const PlotParts& plot, CoordKind kind) {
+  Screen& screen = plot.screen;
+  save_plot_picture(plot, kind);
   locate(screen, 23, 1);
-  if (ctx.settings.display_mode == "ega") set_color(screen, 15);
-  write_caption(screen, caption(ctx.settings, kind), LineEnd::end);
+  if (plot.display.kind == DisplayKind::ega) set_color(screen, kCaptionColor);
+  write_caption(screen, caption(plot.settings, kind), LineEnd::end);
   wait_key(screen);
-  set_screen_mode(screen, 2);
-  set_screen_mode(screen, 0);
-  return Stage::form_2d_start;
+  reset_text_mode(screen);
 }
 
 }  // namespace zylo

@@ -93,6 +93,11 @@ void set_screen_mode(Screen& s, int mode, int /*color_switch*/) {
   ++s.revision;
 }
 
+void reset_text_mode(Screen& s) {
+  set_screen_mode(s, 2);
+  set_screen_mode(s, 0);
+}
+
 void clear_screen(Screen& s) {
   blank_text_grid(s, cell_foreground(s), cell_background(s));
   std::fill(s.framebuffer.begin(), s.framebuffer.end(), 0);

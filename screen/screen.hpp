@@ -88,6 +88,8 @@ enum class LineEnd { keep, end };
 
 // --- modes, colours, cursor ---
 void set_screen_mode(Screen& s, int mode, int color_switch = 0);
+// Mode 2 then mode 0: a clean 80-column text screen with the default palette.
+void reset_text_mode(Screen& s);
 void clear_screen(Screen& s);
 void set_color(Screen& s, std::optional<int> foreground, std::optional<int> background = std::nullopt);
 void set_palette(Screen& s, int attribute, int display_color);

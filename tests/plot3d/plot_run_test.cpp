@@ -231,13 +231,13 @@ TEST(ParametricColors, SequencesForSameAndNewInEachDisplay) {
 }
 
 TEST(ParametricColors, EachStepInTurn) {
-  struct Row { Display3d display; float curve, second, curve_after, second_after; };
+  struct Row { DisplayKind display; float curve, second, curve_after, second_after; };
   const Row rows[] = {
-      {Display3d::ega, 9, 14, 11, 15},    // step 3, then step 4
-      {Display3d::ega, 13, 14, 10, 14},   // step 5 wraps 14 to 10
-      {Display3d::ega, 14, 18, 15, 18},   // 15 is not wrapped; 18 not reset
-      {Display3d::cga_hi, 12, 14, 1, 1},
-      {Display3d::cga_lo, 12, 14, 2, 1},
+      {DisplayKind::ega, 9, 14, 11, 15},    // step 3, then step 4
+      {DisplayKind::ega, 13, 14, 10, 14},   // step 5 wraps 14 to 10
+      {DisplayKind::ega, 14, 18, 15, 18},   // 15 is not wrapped; 18 not reset
+      {DisplayKind::cga_hi, 12, 14, 1, 1},
+      {DisplayKind::cga_lo, 12, 14, 2, 1},
   };
   for (const Row& row : rows) {
     PlotSettings s;

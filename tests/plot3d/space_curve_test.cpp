@@ -14,7 +14,7 @@ struct CurveFixture {
   explicit CurveFixture(const char* display, Graph3d graph = Graph3d::rectangular,
                         const char* f = "t", const char* g = "t", const char* h = "t") {
     testing::enter_display(ctx, display_case(display));
-    const CurveSlots slots = curve_slots(graph);
+    const PointSlots slots = curve_slots(graph);
     testing::translate_into(ctx, f, slots.f);
     testing::translate_into(ctx, g, slots.g);
     testing::translate_into(ctx, h, slots.h);
@@ -22,7 +22,7 @@ struct CurveFixture {
   // Number of lines drawn by the plot.
   std::uint64_t plot(Graph3d graph = Graph3d::rectangular) {
     const std::uint64_t before = ctx.screen.revision;
-    plot_space_curve(ctx, graph);
+    plot_space_curve(plot_parts(ctx), graph);
     return ctx.screen.revision - before;
   }
 };

@@ -1,0 +1,14 @@
+#pragma once
+// Set-up files: the key script that rebuilds a set-up, as F2 in the window,
+// the page's link and zylometra-snap --setup-out write it.
+#include <string>
+
+#include "plot2d/plot_settings.hpp"
+
+namespace zylo {
+
+// One line per step: the opening keys, then one line for each entry reached
+// and changed, and for each change of the kind of graph.
+std::string setup_script(const PlotSettings& settings);
+
+}  // namespace zylo

@@ -1,0 +1,46 @@
+// Playing key scripts to the program.
+#include "hosts/snap/script_host.hpp"
+
+#include "hosts/picture_files.hpp"
+
+namespace zylo {
+
+std::string FolderPictureSink::keep(const Screen& s, const std::string& name) {
+  return write_picture_files(s, dir_, name);
+}
+
+std::string MemoryPictureSink::keep(const Screen& s, const std::string& name) {
+  Screen copy = s;
+  copy.host = nullptr;  // a picture, not a running display
+  pictures.emplace_back(name, std::move(copy));
+  return "";
+}
+
+const Screen* MemoryPictureSink::find(std::string_view name) const {
+  for (auto it = pictures.rbegin(); it != pictures.rend(); ++it)
+    if (it->first == name) return &it->second;
+  return nullptr;
+}
+
+void ScriptHost::idle(Screen& s) {
+  for (; next_snap_ < script_.snaps.size() && script_.snaps[next_snap_].before_key == next_key_; ++next_snap_)
+    if (!keep(s, script_.snaps[next_snap_].name)) stop();
+  if (next_key_ >= script_.keys.size()) {
+    keep(s, "final");
+    stop();
+  }
+  s.keys.push_back(key_of_script_key(script_.keys[next_key_++]));
+}
+
+bool ScriptHost::keep_final(const Screen& s) { return keep(s, "final"); }
+
+bool ScriptHost::keep(const Screen& s, const std::string& name) {
+  std::string problem = sink_.keep(s, name);
+  if (problem.empty()) return true;
+  if (error_.empty()) error_ = std::move(problem);
+  return false;
+}
+
+void ScriptHost::stop() { throw ProgramStopped{}; }
+
+}  // namespace zylo
