@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "forms/field_editor.hpp"
@@ -97,11 +98,20 @@ std::string best_text(Number value, size_t width, const std::vector<std::string>
   return best.empty() ? "0" : best;
 }
 
+// The fewest digits in scientific notation that read back as `value`.
 template <typename Number>
 std::string shortest_digits(Number value) {
   char buffer[64];
+#if defined(__cpp_lib_to_chars)
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
   return std::string(buffer, result.ptr);
+#else
+  // The web toolchain's library writes no floating-point numbers with to_chars.
+  for (int decimals = 0;; ++decimals) {
+    std::snprintf(buffer, sizeof buffer, "%.*e", decimals, static_cast<double>(std::fabs(value)));
+    if (static_cast<Number>(std::strtod(buffer, nullptr)) == std::fabs(value) || decimals >= 17) return buffer;
+  }
+#endif
 }
 
 }  // namespace
