@@ -1,6 +1,9 @@
 #include "app/main_cycle.hpp"
 
-#include "forms/forms.hpp"
+#include "forms/dispatch_2d.hpp"
+#include "forms/dispatch_3d.hpp"
+#include "forms/form_2d.hpp"
+#include "forms/form_3d.hpp"
 #include "plot2d/display_modes.hpp"
 
 namespace zylo {
@@ -26,7 +29,8 @@ Stage run_stage(ProgramContext& ctx, Stage stage) {
 
 Stage run_opening(ProgramContext& ctx) {
   Screen& s = ctx.screen;
-  ctx.form.last_key = "%";
+  // Assigned as a string: GCC 12 warns falsely (-Wrestrict) on the literal here.
+  ctx.form.last_key = std::string(1, '%');
   reset_text_mode(s);
   set_color(s, 11, 1);
   ctx.settings.curve_color = kFirstEgaCurveColor;

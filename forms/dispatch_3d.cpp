@@ -3,7 +3,6 @@
 
 #include "forms/dispatch.hpp"
 #include "forms/dispatch_3d.hpp"
-#include "forms/forms.hpp"
 #include "forms/function_texts.hpp"
 #include "plot3d/plot_run.hpp"
 
@@ -92,7 +91,7 @@ bool translate_3d_texts(ProgramContext& ctx) {
 Stage start_3d_plot(ProgramContext& ctx) {
   write_thinking_line(ctx.screen);
   if (parametric(ctx.settings))
-    choose_parametric_colors(ctx.settings, display_mode_of(ctx.request.display_letter).kind);
+    choose_parametric_colors(ctx.settings, display_mode_of(ctx.request.display_letter));
   if (!translate_3d_texts(ctx)) return Stage::ended;
   if (parametric(ctx.settings))
     plot_3d_parametric(plot_parts(ctx), ctx.plot3d);

@@ -121,8 +121,9 @@ void move_selection(ProgramContext& ctx, const FormOps& ops, int step) {
 Stage run_form_key_loop(ProgramContext& ctx, const FormOps& ops) {
   std::string key = wait_key(ctx.screen);
   for (;;) {
-    ctx.form.last_key = key;
     const FormEntry& form_entry = ops.selected_entry(ctx);
+    if (takes_typing(form_entry)) key = as_typed_on_field(key);
+    ctx.form.last_key = key;
     switch (action_of(key, form_entry)) {
       case FormAction::move_down: move_selection(ctx, ops, +1); break;
       case FormAction::move_up: move_selection(ctx, ops, -1); break;

@@ -171,6 +171,13 @@ std::vector<ScriptItem> script_items(const Script& script) {
   return items;
 }
 
+std::vector<std::string> script_key_texts(const Script& script) {
+  std::vector<std::string> keys;
+  keys.reserve(script.keys.size());
+  for (ScriptKey key : script.keys) keys.push_back(key_of_script_key(key));
+  return keys;
+}
+
 ParsedScript parse_script(std::string_view text) {
   ParsedScript parsed;
   parsed.script.keys.reserve(text.size());  // at most one key a byte: no growth, no copies

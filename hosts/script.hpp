@@ -47,6 +47,9 @@ struct ScriptItem {
 };
 std::vector<ScriptItem> script_items(const Script& script);
 
+// The keys alone, as read_key returns them: for hosts that type a script ahead.
+std::vector<std::string> script_key_texts(const Script& script);
+
 // Where a script went wrong: 1-based line and column of the offending character
 // (columns count bytes), and what is wrong there.
 struct ScriptError {

@@ -1,6 +1,7 @@
 #include "plot2d/plot_screen.hpp"
 
 #include "plot2d/frames.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 
@@ -44,13 +45,15 @@ void prepare_polar_screen(const PlotParts& plot) {
 }  // namespace
 
 int advance_curve_color(PlotSettings& s) {
-  const CurveColorRule& rule = display_mode_named(s.display_mode).curve_colors;
+  const DisplayMode& display = display_mode_named(s.display_mode);
+  const CurveColorRule& rule = display.curve_colors;
   const float next = s.curve_color + 1;
   switch (rule.step) {
     case ColorStep::ring: s.curve_color = next == rule.last + 1 ? rule.first : next; break;
     case ColorStep::wrap_above: s.curve_color = next > rule.last ? rule.first : next; break;
     case ColorStep::fixed: s.curve_color = rule.first; break;
   }
+  s.curve_color = visible_color(s.curve_color, mode_info(display.screen_mode));
   return static_cast<int>(s.curve_color);
 }
 

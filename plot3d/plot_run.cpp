@@ -8,6 +8,7 @@
 #include "plot3d/space_curve.hpp"
 #include "plot3d/surface_xy.hpp"
 #include "plot3d/view_box.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 
@@ -53,13 +54,13 @@ void plot_3d_parametric(const PlotParts& plot, Plot3dState& state) {
   finish_3d_plot(plot, Graph3d::parametric);
 }
 
-void choose_parametric_colors(PlotSettings& s, DisplayKind display) {
-  const bool cga_hi = display == DisplayKind::cga_hi, cga_lo = display == DisplayKind::cga_lo;
+void choose_parametric_colors(PlotSettings& s, const DisplayMode& display) {
+  const bool cga_hi = display.kind == DisplayKind::cga_hi, cga_lo = display.kind == DisplayKind::cga_lo;
   if (cga_hi || cga_lo) {
     s.curve_color = 1;
     s.second_color = 1;
   }
-  if (display == DisplayKind::ega && s.curve_color < kFirstEgaCurveColor) {
+  if (display.kind == DisplayKind::ega && s.curve_color < kFirstEgaCurveColor) {
     s.curve_color = kFirstEgaCurveColor;
     s.second_color = kLastEgaCurveColor;
   }
@@ -68,6 +69,9 @@ void choose_parametric_colors(PlotSettings& s, DisplayKind display) {
   if (cga_hi) s.curve_color = 1;
   if (cga_lo && s.curve_color > 2) s.curve_color = 1;
   if (cga_lo && s.second_color > 2) s.second_color = 1;
+  const ModeInfo& mode = mode_info(display.screen_mode);
+  s.curve_color = visible_color(s.curve_color, mode);
+  s.second_color = visible_color(s.second_color, mode);
 }
 
 void prepare_3d_screen(const PlotParts& plot) {

@@ -1,8 +1,8 @@
 // zylometra-snap: runs the program on the emulated display with keys from a
 // script and writes pictures of the display; never opens a window.
 //
-//   zylometra-snap [--out DIR] [--setup-out FILE] SCRIPT_FILE
-//   zylometra-snap [--out DIR] [--setup-out FILE] --keys 'SCRIPT TEXT'
+//   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] SCRIPT_FILE
+//   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] --keys 'SCRIPT TEXT'
 //
 // A script is at most zylo::kLargestScriptBytes (16 MiB) long.
 //
@@ -20,16 +20,18 @@
 #include <system_error>
 
 #include "hosts/snap/script_run.hpp"
-#include "hosts/script.hpp"
+#include "hosts/script_file.hpp"
 #include "hosts/setup_file.hpp"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zylometra-snap [--out DIR] [--setup-out FILE] SCRIPT_FILE | [--out DIR] [--setup-out FILE] --keys 'SCRIPT TEXT'";
+    "usage: zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] SCRIPT_FILE"
+    " | ... --keys 'SCRIPT TEXT'";
 
 struct Arguments {
   std::string out_dir = ".";
+  zylo::PictureOptions pictures;
   std::optional<std::string> keys;         // --keys text
   std::optional<std::string> script_file;  // or a file holding the script
   std::optional<std::string> setup_out;    // where the set-up at the end goes
@@ -42,7 +44,7 @@ int fail(int status, const std::string& message) {
 
 // Returns "" and fills `args`, or what is wrong with the command line.
 std::string parse_arguments(int argc, char** argv, Arguments& args) {
-  bool out_given = false;
+  bool out_given = false, png_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--setup-out") {
@@ -50,10 +52,19 @@ std::string parse_arguments(int argc, char** argv, Arguments& args) {
       if (args.setup_out) return "--setup-out given twice";
       args.setup_out = argv[++i];
       if (args.setup_out->empty()) return "--setup-out needs a file name";
-    } else if (arg == "--out" || arg == "--keys") {
+    } else if (arg == "--svg") {
+      args.pictures.svg = true;
+    } else if (arg == "--print") {
+      args.pictures.rendition = zylo::Rendition::print;
+    } else if (arg == "--out" || arg == "--keys" || arg == "--png") {
       if (i + 1 >= argc) return arg + " needs a value";
       const std::string value = argv[++i];
-      if (arg == "--out") {
+      if (arg == "--png") {
+        if (png_given) return "--png given twice";
+        if (value != "native" && value != "shown") return "--png takes native or shown, not " + value;
+        png_given = true;
+        args.pictures.png = value == "shown" ? zylo::PngSize::shown : zylo::PngSize::native;
+      } else if (arg == "--out") {
         if (out_given) return "--out given twice";
         if (value.empty()) return "--out needs a folder name";
         out_given = true;
@@ -73,37 +84,6 @@ std::string parse_arguments(int argc, char** argv, Arguments& args) {
   return "";
 }
 
-struct ScriptFile {
-  bool readable = false;
-  bool too_large = false;  // more than kLargestScriptBytes: only that much was read
-  std::string text;
-};
-
-// Reads at most one byte past the limit, whatever the file is: its size says
-// nothing for a pipe, a device such as /dev/zero or a file still growing.
-ScriptFile read_script_file(const std::string& path) {
-  ScriptFile file;
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return file;  // opens, but reads nothing
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return file;
-  constexpr std::size_t kChunk = std::size_t{1} << 16;
-  while (in && file.text.size() <= zylo::kLargestScriptBytes) {
-    const std::size_t had = file.text.size();
-    file.text.resize(had + kChunk);
-    in.read(file.text.data() + had, static_cast<std::streamsize>(kChunk));
-    file.text.resize(had + static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad()) return file;
-  file.readable = true;
-  file.too_large = file.text.size() > zylo::kLargestScriptBytes;
-  return file;
-}
-
-std::string too_large(const std::string& source) {
-  return "the script (" + source + ") is larger than " + std::to_string(zylo::kLargestScriptBytes >> 20) + " MiB";
-}
-
 bool write_file(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -116,20 +96,8 @@ int run(int argc, char** argv) {
   if (const std::string problem = parse_arguments(argc, argv, args); !problem.empty())
     return fail(2, problem + " (" + kUsage + ")");
 
-  std::string text;
-  std::string source = "--keys";
-  if (args.keys) {
-    if (args.keys->size() > zylo::kLargestScriptBytes) return fail(2, too_large(source));
-    text = *args.keys;
-  } else {
-    ScriptFile file = read_script_file(*args.script_file);
-    if (!file.readable) return fail(2, "cannot read the script file " + *args.script_file);
-    if (file.too_large) return fail(2, too_large(*args.script_file));
-    text = std::move(file.text);
-    source = *args.script_file;
-  }
-  const zylo::ParsedScript parsed = zylo::parse_script(text);
-  if (!parsed.ok()) return fail(2, "malformed script (" + source + "), " + parsed.error->describe());
+  const zylo::LoadedScript loaded = zylo::load_script(args.keys, args.script_file.value_or(""));
+  if (!loaded.problem.empty()) return fail(2, loaded.problem);
 
   std::error_code error;
   std::filesystem::create_directories(args.out_dir, error);
@@ -137,10 +105,10 @@ int run(int argc, char** argv) {
     return fail(1, "cannot create the folder " + args.out_dir + (error ? ": " + error.message() : ""));
 
   auto program = std::make_unique<zylo::ProgramContext>();  // too big for the stack
-  zylo::FolderPictureSink pictures(args.out_dir);
-  const zylo::RunResult result = zylo::run_script(*program, parsed.script, pictures);
+  zylo::FolderPictureSink pictures(args.out_dir, args.pictures);
+  const zylo::RunResult result = zylo::run_script(*program, loaded.script, pictures);
   if (!result.error.empty()) return fail(1, result.error);
-  if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(program->settings)))
+  if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(*program)))
     return fail(1, "cannot write the set-up file " + *args.setup_out);
   if (result.ended_by_itself && !result.end_message.empty()) {
     std::fputs(result.end_message.c_str(), stdout);

@@ -11,7 +11,11 @@ Module.zylometraPage = (function () {
   var context = canvas.getContext('2d', { alpha: false });
   var notice = document.getElementById('notice');
   var cursorBox = document.getElementById('cursor');
+  var setupBar = document.getElementById('setup');
+  var setupLink = document.getElementById('setup-link');
+  var setupCopied = document.getElementById('setup-copied');
   var image = null;
+  var loading = true;       // the notice says the page is loading
 
   // Keys that type nothing, by the browser's names (mapped in browser_keys.cpp).
   var namedKeys = ['Enter', 'Escape', 'Backspace', 'Tab', 'ArrowUp', 'ArrowDown',
@@ -46,10 +50,12 @@ Module.zylometraPage = (function () {
     return { width: w, height: Math.floor(w * 3 / 4) };
   }
 
-  // The page's room for the picture, in device pixels.
+  // The page's room for the picture, in device pixels: the window less the
+  // set-up link under the display when it is shown.
   function pageRoom() {
+    var below = setupBar.hidden ? 0 : setupBar.offsetHeight;
     return { width: Math.floor(window.innerWidth * pixelRatio()),
-             height: Math.floor(window.innerHeight * pixelRatio()) };
+             height: Math.floor(Math.max(0, window.innerHeight - below) * pixelRatio()) };
   }
 
   // The room the program draws in: the page's, held to the largest canvas.
@@ -100,14 +106,15 @@ Module.zylometraPage = (function () {
   var wake = null;
   function wakeProgram() { if (wake) wake(); }
 
-  // Until the program draws at the new size (at once: the resize wakes it),
-  // the browser stretches the old picture to the new 4:3 rectangle.
-  window.addEventListener('resize', function () {
+  // Until the program draws at the new size (at once: this wakes it), the
+  // browser stretches the old picture to the new 4:3 rectangle.
+  function fitCanvas() {
     var page = fit4By3(pageRoom().width, pageRoom().height);
     setCssSize(page.width, page.height);
     placeCursor();
     wakeProgram();
-  });
+  }
+  window.addEventListener('resize', fitCanvas);
 
   // --- keyboard ---
 
@@ -132,13 +139,61 @@ Module.zylometraPage = (function () {
     return typed ? 'text:' + event.key : null;
   }
 
+  // F2 asks the program for its set-up, to share it as a link.
+  var shareSetupEvent = 'share:setup';
+
   window.addEventListener('keydown', function (event) {
+    if (event.key === 'F2' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      if (!event.repeat) queued.push(shareSetupEvent);
+      wakeProgram();
+      return;
+    }
     var keyEvent = keyEventOf(event);
     if (keyEvent === null) return;
     event.preventDefault();  // no scrolling on arrows or space, no find on Ctrl+G
     queued.push(keyEvent);
     wakeProgram();
   });
+
+  // --- set-up links ---
+
+  // The script in the address (#keys=, URL-encoded), decoded; '' when there is none.
+  function addressScript() {
+    var match = /^#keys=([^]*)$/.exec(window.location.hash);
+    if (!match) return '';
+    try {
+      return decodeURIComponent(match[1]);
+    } catch (error) {
+      showNotice('The set-up in the address is not URL-encoded; the program starts without it.');
+      return '';
+    }
+  }
+
+  var lastSetupLink = '';
+
+  // Shows the link under the display and puts it on the clipboard. The
+  // script's line ends are left out: they mean nothing and make a link longer.
+  function shareSetup(script) {
+    var link = window.location.href.split('#')[0] + '#keys=' + encodeURIComponent(script.replace(/[\r\n]/g, ''));
+    lastSetupLink = link;
+    setupLink.href = link;
+    setupLink.textContent = link;
+    setupCopied.textContent = 'Link to this set-up: ';
+    setupBar.hidden = false;
+    fitCanvas();
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(link).then(function () {
+        if (lastSetupLink === link) setupCopied.textContent = 'Link to this set-up (copied): ';
+      }, function () {});
+    }
+  }
+
+  function showNotice(text) {
+    loading = false;
+    notice.textContent = text;
+    notice.hidden = text === '';
+  }
 
   // --- test hooks ---
 
@@ -173,6 +228,9 @@ Module.zylometraPage = (function () {
       return exported({ width: shown.width, height: shown.height, pixels: pixels, colours: shown.colours });
     },
     notice: function () { return notice.hidden ? '' : notice.textContent; },
+    // The link F2 made last, '' before the first; and the words shown before it.
+    setupLink: function () { return lastSetupLink; },
+    setupLabel: function () { return setupBar.hidden ? '' : setupCopied.textContent; },
     // Keeps the canvas as it is (true) so that a screenshot and shown() agree.
     holdCanvas: function (hold) {
       held = hold;
@@ -205,8 +263,9 @@ Module.zylometraPage = (function () {
         context.putImageData(image, 0, 0, area.x, area.y, area.width, area.height);
         shown = frame;
       }
-      if (firstFrameMs === null) {
-        firstFrameMs = performance.now();
+      if (firstFrameMs === null) firstFrameMs = performance.now();
+      if (loading) {
+        loading = false;
         notice.hidden = true;
       }
     },
@@ -249,9 +308,8 @@ Module.zylometraPage = (function () {
         if (queued.length > 0) done();
       });
     },
-    showNotice: function (text) {
-      notice.textContent = text;
-      notice.hidden = text === '';
-    },
+    showNotice: showNotice,
+    addressScript: addressScript,
+    shareSetup: shareSetup,
   };
 })();

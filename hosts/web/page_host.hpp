@@ -11,11 +11,19 @@
 //
 // The program's waits for a key stay as they are: idle shows the frame and
 // sleeps (the build unwinds the wasm stack meanwhile) until a key is pressed,
-// the page changes size or the cursor or blinking text turns; a page that
-// waits on a graph wakes for nothing else. The page never stops the program.
+// the page changes size or blinking text turns; a page that waits on a form
+// or a graph wakes for nothing else. The page never stops the program.
+//
+// Keys typed ahead (a set-up in the page's address) come first, one each time
+// the program reads the keyboard, and the page's keys follow them in the order
+// pressed. F2 shares the set-up as a link when the program has taken every key
+// pressed before it.
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +44,11 @@ class PageHost : public KeyHost {
   // A line under the display, e.g. when the program has ended; "" hides it.
   void show_notice(std::string_view text);
 
+  // Keys handed to the program before any from the page.
+  void type_ahead(std::vector<std::string> keys);
+  // What F2 shares: the set-up script of the program as it stands.
+  void share_setups_from(std::function<std::string()> setup_script) { setup_script_ = std::move(setup_script); }
+
  private:
   void present_frame(const Screen& s);
   void present_cursor(const Screen& s);  // after the frame: at its size
@@ -51,6 +64,16 @@ class PageHost : public KeyHost {
     bool operator==(const FrameSource&) const = default;
   };
 
+  // A key for the program, or (empty) the request to share the set-up.
+  struct PageEvent {
+    std::string key;
+    bool share_setup = false;
+  };
+  void take_page_events();
+  bool hand_next_key(Screen& s);  // false when nothing is pending
+
+  std::deque<PageEvent> pending_;
+  std::function<std::string()> setup_script_;
   FrameSource source_;
   SharpScaler scaler_;
   IndexedFrame frame_;                   // the display frame on the canvas

@@ -6,7 +6,10 @@
 
 #include "app/main_cycle.hpp"
 #include "forms/dispatch_3d.hpp"
-#include "forms/forms.hpp"
+#include "forms/dispatch_2d.hpp"
+#include "forms/dispatch_3d.hpp"
+#include "forms/form_2d.hpp"
+#include "forms/form_3d.hpp"
 #include "support/key_feeder.hpp"
 
 namespace zylo {
@@ -34,7 +37,9 @@ Checked check(const PlotSettings& s) {
   ctx.form.entry = 7;
   ctx.form.last_key = "x";
   const Stage stage = plot_3d_from_settings(ctx, s);
-  if (stage == Stage::form_3d_current) EXPECT_EQ(ctx.form.last_key, "%");
+  if (stage == Stage::form_3d_current) {
+    EXPECT_EQ(ctx.form.last_key, "%");
+  }
   return {stage, ctx.form.entry, ctx.settings};
 }
 

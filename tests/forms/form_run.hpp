@@ -10,7 +10,10 @@
 
 #include "forms/context.hpp"
 #include "app/main_cycle.hpp"
-#include "forms/forms.hpp"
+#include "forms/dispatch_2d.hpp"
+#include "forms/dispatch_3d.hpp"
+#include "forms/form_2d.hpp"
+#include "forms/form_3d.hpp"
 #include "hosts/snap/script_run.hpp"
 #include "hosts/script.hpp"
 
@@ -43,9 +46,7 @@ class ProbeHost : public KeyHost {
 inline std::vector<std::string> script_keys(std::string_view text) {
   const ParsedScript parsed = parse_script(text);
   EXPECT_TRUE(parsed.ok()) << (parsed.error ? parsed.error->describe() : "");
-  std::vector<std::string> keys;
-  for (ScriptKey key : parsed.script.keys) keys.push_back(key_of_script_key(key));
-  return keys;
+  return script_key_texts(parsed.script);
 }
 
 // A program and the waits it went through.

@@ -51,10 +51,23 @@ TEST(Placement, PictureAlwaysInsideTheWindowAndFourByThree) {
     }
 }
 
-TEST(Placement, InitialWindowIsAWholeMultipleOf640By480) {
-  EXPECT_EQ(initial_window_size(1728, 972), (PixelRect{0, 0, 1280, 960}));
-  EXPECT_EQ(initial_window_size(3456, 1944), (PixelRect{0, 0, 2560, 1920}));
-  EXPECT_EQ(initial_window_size(800, 400), (PixelRect{0, 0, 640, 480}));
+// The largest 4:3 size within 85% of each side of the usable area, centred
+// in it, never below 640 by 480.
+TEST(Placement, InitialWindowIsLargeAndCentred) {
+  struct Row { PixelRect usable, window; };
+  const Row rows[] = {
+      {{0, 0, 1280, 1024}, {96, 104, 1088, 816}},    // a projector: once only 640 by 480
+      {{0, 27, 1280, 997}, {96, 117, 1088, 816}},    // the same under a top panel
+      {{0, 0, 1920, 1080}, {348, 81, 1224, 918}},    // the height decides
+      {{0, 0, 3840, 2160}, {696, 162, 2448, 1836}},
+      {{1920, 0, 1024, 768}, {1998, 58, 868, 651}},  // a second monitor to the right
+      {{0, 0, 800, 400}, {80, 0, 640, 480}},         // never below 640 by 480
+      {{0, 0, 0, 0}, {0, 0, 640, 480}},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(initial_window_rect(row.usable), row.window) << row.usable.width << "x" << row.usable.height;
+    EXPECT_EQ(row.window.width * 3, row.window.height * 4);
+  }
 }
 
 TEST(Placement, WindowSizeIsHeldToTheDesktopAndAFixedBound) {
@@ -69,6 +82,9 @@ TEST(Placement, WindowSizeIsHeldToTheDesktopAndAFixedBound) {
       {32767, 32767, 0, 0, {0, 0, kLargestWindowSide, kLargestWindowSide}},        // desktop unknown
       {20000, 9000, 15360, 8640, {0, 0, kLargestWindowSide, kLargestWindowSide}},  // a desktop past the bound
       {0, -5, 1920, 1080, {0, 0, 1, 1}},
+      // A desktop smaller than the smallest opening size keeps that size.
+      {kSmallestWindowWidth, kSmallestWindowHeight, 600, 400, {0, 0, kSmallestWindowWidth, kSmallestWindowHeight}},
+      {32767, 32767, 600, 400, {0, 0, kSmallestWindowWidth, kSmallestWindowHeight}},
   };
   for (const ClampCase& c : cases)
     EXPECT_EQ(clamp_window_size(c.width, c.height, c.desktop_width, c.desktop_height), c.expected)
