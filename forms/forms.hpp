@@ -9,6 +9,7 @@ enum class FormWayIn {
   start,          // mode switch and form colours first, then as `first_entry`
   first_entry,    // entry 1 (2-D) or 30 (3-D), then as `current_entry`
   current_entry,  // clear, draw the form, select the current entry
+  start_at_current_entry,  // as `start`, but the current entry stays selected
 };
 
 Stage run_form_2d(ProgramContext& ctx, FormWayIn way_in);
