@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "forms/form_2d_layout.hpp"
@@ -80,7 +79,7 @@ std::vector<Place> places_of_settings() {
 
 template <typename T>
 bool same_bits(T a, T b) {
-  return std::bit_cast<std::array<unsigned char, sizeof(T)>>(a) == std::bit_cast<std::array<unsigned char, sizeof(T)>>(b);
+  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 std::optional<int> ring_index(const ChoiceRing& ring, const std::string& value) {
@@ -215,6 +214,16 @@ std::vector<SetupStep> setup_keys(const PlotSettings& settings) {
     steps.push_back(std::move(step));
   }
   return steps;
+}
+
+PlotSettings settings_as_committed(const ProgramContext& ctx) {
+  PlotSettings settings = ctx.settings;
+  const FormState& f = ctx.form;
+  if (!f.editing) return settings;
+  const FormEntry& form_entry = settings.dimension == 3 ? form_entry_3d(settings.coord_kind, f.entry)
+                                                        : form_entry_2d(settings.coord_kind, f.entry);
+  store_field(settings, form_entry, f.field_text);
+  return settings;
 }
 
 }  // namespace zylo

@@ -23,6 +23,11 @@ struct PicturePlacement {
 constexpr int kAspectWidth = 4;
 constexpr int kAspectHeight = 3;
 
+// The size of a picture file "as shown": the window's 4:3 shape, two pixels
+// per display pixel across in "ega" and "cga hi".
+constexpr int kShownWidth = 1280;
+constexpr int kShownHeight = 960;
+
 PicturePlacement place_picture(int window_width, int window_height, int native_width, int native_height);
 
 // The window opens at the largest 4:3 size within this share of the width and

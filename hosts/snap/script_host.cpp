@@ -6,7 +6,7 @@
 namespace zylo {
 
 std::string FolderPictureSink::keep(const Screen& s, const std::string& name) {
-  return write_picture_files(s, dir_, name);
+  return write_picture_files(s, dir_, name, options_);
 }
 
 std::string MemoryPictureSink::keep(const Screen& s, const std::string& name) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/picture_files.hpp"
 #include "hosts/script.hpp"
 #include "screen/screen.hpp"
 
@@ -21,11 +22,13 @@ class PictureSink {
 
 class FolderPictureSink : public PictureSink {
  public:
-  explicit FolderPictureSink(std::string dir) : dir_(std::move(dir)) {}
+  explicit FolderPictureSink(std::string dir, PictureOptions options = {})
+      : dir_(std::move(dir)), options_(options) {}
   std::string keep(const Screen& s, const std::string& name) override;
 
  private:
   std::string dir_;
+  PictureOptions options_;
 };
 
 class MemoryPictureSink : public PictureSink {

@@ -1,29 +1,102 @@
 // ZYLOMETRA in a window.
+//
+//   zylometra                      the program from its start
+//   zylometra FILE                 with the key script in FILE typed ahead
+//   zylometra --keys 'TEXT'        with the script TEXT typed ahead
+//
+// A script is read as zylometra-snap reads it; its <snap NAME> requests do
+// nothing here, and when it is used up the keyboard takes over. A script that
+// cannot be read is refused before the window opens: one line on standard
+// error, exit status 2.
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "forms/context.hpp"
 #include "app/main_cycle.hpp"
+#include "forms/context.hpp"
+#include "hosts/command_line.hpp"
+#include "hosts/script_file.hpp"
+#include "hosts/setup_file.hpp"
 #include "hosts/window/window_host.hpp"
 
-int main(int, char**) {
+namespace {
+
+struct Arguments {
+  std::optional<std::string> keys;         // --keys text
+  std::optional<std::string> script_file;  // or a file holding the script
+};
+
+constexpr const char* kOneScript = "give one script: a SCRIPT_FILE or --keys";
+
+std::string set_keys(Arguments& args, const std::string& text) {
+  if (args.keys || args.script_file) return kOneScript;
+  args.keys = text;
+  return "";
+}
+
+std::string set_script_file(Arguments& args, const std::string& path) {
+  if (args.keys || args.script_file) return kOneScript;
+  args.script_file = path;
+  return "";
+}
+
+constexpr zylo::Option<Arguments> kOptions[] = {
+    {{"--keys", "'SCRIPT TEXT'", "type the script ahead, as if it were in a SCRIPT_FILE"}, set_keys},
+};
+
+const zylo::ProgramAbout kAbout{
+    "zylometra",
+    {"[SCRIPT_FILE | --keys 'SCRIPT TEXT']"},
+    "A keyboard-driven function plotter for mathematics teaching, in a window that\n"
+    "shows an emulated PC display: fill in the form, ESC draws the graph. A key\n"
+    "script (as zylometra-snap reads it, F2 saves one) is typed ahead, then the\n"
+    "keyboard takes over. It needs a desktop (X11 or Wayland); zylometra-snap runs\n"
+    "the same program without one. The user guide: docs/guide.md in the source."};
+
+int fail(int status, const std::string& message) {
+  std::fprintf(stderr, "zylometra: %s\n", message.c_str());
+  return status;
+}
+
+// The keys of a script; pictures are zylometra-snap's business.
+std::vector<std::string> keys_of(const zylo::Script& script) {
+  std::vector<std::string> keys;
+  for (const zylo::ScriptItem& item : script.items)
+    if (item.kind == zylo::ScriptItem::Kind::key) keys.push_back(item.text);
+  return keys;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  const zylo::CommandOutcome outcome = zylo::read_command_line<Arguments>(kOptions, argc, argv, args, set_script_file);
+  if (const int status = zylo::answer_command_line(outcome, kAbout, zylo::option_helps<Arguments>(kOptions));
+      status >= 0)
+    return status;
+  std::vector<std::string> typed_ahead;
+  if (args.keys || args.script_file) {
+    const zylo::LoadedScript loaded = zylo::load_script(args.keys, args.script_file.value_or(""));
+    if (!loaded.problem.empty()) return fail(2, loaded.problem);
+    typed_ahead = keys_of(loaded.script);
+  }
+
   std::string error;
   std::unique_ptr<zylo::WindowHost> window = zylo::WindowHost::open(error);
-  if (!window) {
-    std::fprintf(stderr, "zylometra: %s\n", error.c_str());
-    return 1;
-  }
+  if (!window) return fail(1, error);
   auto ctx = std::make_unique<zylo::ProgramContext>();
   ctx->screen.host = window.get();
+  window->type_ahead(std::move(typed_ahead));
+  window->save_setups_from([&ctx] { return zylo::setup_script(*ctx); });
   try {
     zylo::run_program(*ctx);
   } catch (const zylo::ProgramStopped&) {
     // The window was closed.
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "zylometra: %s\n", e.what());
-    return 1;
+    return fail(1, e.what());
   }
   ctx->screen.host = nullptr;
   return 0;

@@ -25,8 +25,8 @@ namespace {
 
 constexpr std::uint64_t kCursorHalfPeriodMs = kCursorBlinkHalfPeriodMs;
 constexpr std::uint64_t kBlinkHalfPeriodMs = kTextBlinkHalfPeriodMs;
-// How long the title tells where a screenshot went.
-constexpr std::uint64_t kScreenshotTitleMs = 2000;
+// How long the title tells where a screenshot or a set-up file went.
+constexpr std::uint64_t kSavedFileTitleMs = 2000;
 constexpr const char* kTitle = "ZYLOMETRA";
 
 bool any_blinking_cell(const Screen& s) {
@@ -53,6 +53,21 @@ int sooner_of(int a_ms, int b_ms) {
   return a_ms < b_ms ? a_ms : b_ms;
 }
 
+constexpr const char* kNoDisplay =
+    "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); zylometra-snap draws without one";
+
+bool variable_set(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Without a desktop to name, SDL would fall back to an invisible off-screen
+// driver and the program would wait forever for keys nobody can type. A
+// driver the user names with SDL_VIDEODRIVER (a console, a test) is theirs.
+bool display_reachable() {
+  return variable_set("SDL_VIDEODRIVER") || variable_set("DISPLAY") || variable_set("WAYLAND_DISPLAY");
+}
+
 SDL_Rect sdl_rect(PixelRect r) { return SDL_Rect{r.x, r.y, r.width, r.height}; }
 
 }  // namespace
@@ -64,6 +79,7 @@ std::unique_ptr<WindowHost> WindowHost::open(std::string& error) {
 }
 
 bool WindowHost::create(std::string& error) {
+  if (!display_reachable()) return error = kNoDisplay, false;
   std::error_code no_folder;
   start_dir_ = std::filesystem::current_path(no_folder);
   SDL_SetMainReady();
@@ -97,6 +113,10 @@ void WindowHost::idle(Screen& s) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) take_event(s, event);
   restore_title_if_due();
+  if (hand_typed_ahead_key(s)) {
+    present_if_stale(s);
+    return;
+  }
   // A changed picture shows at once; the program's next read_key comes back here to wait.
   if (present_if_stale(s) || !s.keys.empty()) return;
   if (SDL_WaitEventTimeout(&event, ms_to_wait(s))) {
@@ -132,14 +152,43 @@ void WindowHost::take_key_down(Screen& s, const SDL_Event& event) {
     if (!event.key.repeat) take_screenshot(s);
     return;
   }
+  if (keysym.sym == SDLK_F2) {
+    if (!event.key.repeat) save_setup();
+    return;
+  }
   if (auto key = key_of_key_press(keysym)) s.keys.push_back(std::move(*key));
 }
 
 void WindowHost::take_screenshot(const Screen& s) {
   const std::filesystem::path folder = screenshot_folder(std::getenv("XDG_PICTURES_DIR"), start_dir_);
   const ScreenshotResult result = save_screenshot(s, folder, local_time_now());
-  SDL_SetWindowTitle(window_, screenshot_title(result).c_str());
-  title_back_at_ms_ = SDL_GetTicks64() + kScreenshotTitleMs;
+  show_title_for_a_while(screenshot_title(result));
+}
+
+void WindowHost::save_setup() {
+  if (!setup_script_) return;
+  const std::filesystem::path folder = screenshot_folder(std::getenv("XDG_PICTURES_DIR"), start_dir_);
+  const ScreenshotResult result = save_setup_file(setup_script_(), folder, local_time_now());
+  show_title_for_a_while(setup_file_title(result));
+}
+
+void WindowHost::show_title_for_a_while(const std::string& title) {
+  SDL_SetWindowTitle(window_, title.c_str());
+  title_back_at_ms_ = SDL_GetTicks64() + kSavedFileTitleMs;
+}
+
+void WindowHost::type_ahead(std::vector<std::string> keys) {
+  for (std::string& key : keys) typed_ahead_.push_back(std::move(key));
+}
+
+// While typed-ahead keys remain, keys from the keyboard queue up behind them.
+bool WindowHost::hand_typed_ahead_key(Screen& s) {
+  if (typed_ahead_.empty()) return false;
+  for (std::string& key : s.keys) typed_ahead_.push_back(std::move(key));
+  s.keys.clear();
+  s.keys.push_back(std::move(typed_ahead_.front()));
+  typed_ahead_.pop_front();
+  return true;
 }
 
 void WindowHost::restore_title_if_due() {

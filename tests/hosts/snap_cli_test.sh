@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs the real zylometra-snap: the files of a run, and the exit codes of bad input.
-# Usage: snap_cli_test.sh PATH_TO_ZYLOMETRA_SNAP
+# Usage: snap_cli_test.sh PATH_TO_ZYLOMETRA_SNAP MANUAL_PAGE
 set -u
 snap=$1
+manual=$2
 case $snap in /*) ;; *) snap=$(pwd)/$snap ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -50,6 +51,21 @@ expect_size "$shots/final.pgm" $((15 + 640 * 350))
   fail "final.pgm header"
 sed -n 5p "$shots/final.txt" | grep -q '^                      ZYLOMETRA *$' || fail "final.txt row 5"
 
+# The picture as shown, the SVG beside it, the print rendition: PGM, TXT and ATTR stay as they were.
+shown="$work/shown"
+expect_status 0 "shown, svg, print" "$snap" --out "$shown" --png shown --svg --print --keys 'ab<esc>'
+[ "$(png_size "$shown/final.png")" = "1280x960" ] || fail "--png shown: final.png is not 1280x960"
+head -c 200 "$shown/final.svg" | grep -q 'version="1.1" width="1280" height="960"' || fail "--svg: final.svg"
+grep -q '<rect width="1280" height="960" fill="#ffffff"/>' "$shown/final.svg" || fail "--print: the SVG is not on white"
+"$snap" --out "$work/plain" --keys 'ab<esc>' || fail "plain run"
+for kind in pgm txt attr; do
+  cmp -s "$shown/final.$kind" "$work/plain/final.$kind" || fail "--print changed final.$kind"
+done
+[ ! -e "$work/plain/final.svg" ] || fail "an SVG without --svg"
+[ "$(png_size "$work/plain/final.png")" = "640x350" ] || fail "the PNG is native without --png"
+expect_status 0 "--png native" "$snap" --out "$work/native" --png native --keys ''
+[ "$(png_size "$work/native/final.png")" = "640x350" ] || fail "--png native: final.png is not 640x350"
+
 # A script file over several lines; the default folder is the current one.
 printf 'a\r\n<snap help>\n' > "$work/script"
 (cd "$work" && "$snap" "$work/script") || fail "script file run"
@@ -66,6 +82,8 @@ expect_status 2 "no script" "$snap" --out "$work"
 expect_status 2 "two scripts" "$snap" --keys a "$work/script"
 expect_status 2 "--keys without text" "$snap" --keys
 expect_status 2 "unknown option" "$snap" --frobnicate --keys a
+expect_status 2 "--png of another size" "$snap" --png large --keys a
+expect_status 2 "--png without a size" "$snap" --keys a --png
 expect_status 2 "missing script file" "$snap" "$work/no-such-script"
 expect_status 2 "script file is a folder" "$snap" "$work"
 
@@ -80,6 +98,13 @@ grep -q '^ function: y = f(x) = sin x *$' "$work/lesson2/final.txt" || fail "set
 grep -q 'Limits: min x = -3.5 ' "$work/lesson2/final.txt" || fail "set-up run shows no x from -3.5"
 expect_status 2 "--setup-out without a file" "$snap" --keys a --setup-out
 expect_status 1 "set-up file in a missing folder" "$snap" --out "$work" --setup-out "$work/none/x.keys" --keys a
+
+# --help and --version win over everything else, even a script that would run.
+. "$(dirname "$0")/gnu_options.sh"
+check_gnu_options "$snap" zylometra-snap "$manual"
+mkdir "$work/help-only"
+(cd "$work/help-only" && "$snap" --keys a --help > /dev/null) || fail "--help after --keys: exit status"
+[ -z "$(ls -A "$work/help-only")" ] || fail "--help after --keys ran the script"
 
 # A folder that cannot be made: status 1.
 touch "$work/plain-file"
