@@ -14,8 +14,8 @@ case "$target" in
   *) echo "usage: fuzz/run.sh [language|program] [SECONDS]" >&2; exit 2 ;;
 esac
 
-cmake --preset fuzz -B "$build" >/dev/null
-cmake --build "$build" -j 2 --target "${target}_fuzz"
+cmake --preset fuzz -B "$build" -DZYLOMETRA_WERROR="${ZYLOMETRA_WERROR:-OFF}" >/dev/null
+cmake --build "$build" --target "${target}_fuzz"
 
 corpus="$(mktemp -d)"
 trap 'rm -rf "$corpus"' EXIT
