@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hosts/picture_files.hpp"
+#include "hosts/svg_picture.hpp"
 
 namespace zylo {
 
@@ -30,12 +31,7 @@ std::string write_all(std::FILE* file, const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 std::string screenshot_file_name(const std::tm& local_time, int attempt) {
-  char stamp[64];  // room for any int the fields may hold
-  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d-%02d%02d%02d", local_time.tm_year + 1900, local_time.tm_mon + 1,
-                local_time.tm_mday, local_time.tm_hour, local_time.tm_min, local_time.tm_sec);
-  std::string name = std::string("zylometra-") + stamp;
-  if (attempt > 1) name += "-" + std::to_string(attempt);
-  return name + ".png";
+  return picture_stem(local_time, attempt) + files_of(PictureKey::shown).front().ending;
 }
 
 std::filesystem::path screenshot_folder(const char* pictures_dir, const std::filesystem::path& start_dir) {
@@ -43,28 +39,51 @@ std::filesystem::path screenshot_folder(const char* pictures_dir, const std::fil
   return start_dir / pictures_dir;  // an absolute value replaces start_dir
 }
 
-ScreenshotResult save_screenshot(const Screen& s, const std::filesystem::path& folder, const std::tm& local_time) {
-  const IndexedFrame frame = picture_frame(s);
-  const std::vector<std::uint8_t> png = encode_png(frame, frame_palette(s));
-  if (png.empty()) return {{}, "cannot encode the picture"};
+std::vector<std::uint8_t> picture_key_bytes(const Screen& s, const PictureKeyFile& file) {
+  if (file.format == PictureFormat::png) return picture_png(s, PngSize::shown, file.rendition);
+  const std::string svg = encode_svg(s, picture_colours(s, file.rendition));
+  return std::vector<std::uint8_t>(svg.begin(), svg.end());
+}
+
+ScreenshotResult save_screenshot(const Screen& s, const std::filesystem::path& folder, const std::tm& local_time,
+                                 PictureKey key) {
+  const std::vector<PictureKeyFile>& files = files_of(key);
+  std::vector<std::vector<std::uint8_t>> contents;
+  for (const PictureKeyFile& file : files) {
+    contents.push_back(picture_key_bytes(s, file));
+    if (contents.back().empty()) return {{}, "cannot encode the picture", {}};
+  }
   std::error_code made;
   std::filesystem::create_directories(folder, made);
   for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
-    const std::filesystem::path path = folder / screenshot_file_name(local_time, attempt);
-    std::FILE* file = create_new_file(path);
-    if (!file && errno == EEXIST) continue;
-    if (!file) return {{}, "cannot write " + path.string() + ": " + std::strerror(errno)};
-    if (std::string error = write_all(file, png); !error.empty()) {
-      std::filesystem::remove(path, made);  // no half-written picture left behind
-      return {{}, "cannot write " + path.string() + ": " + error};
+    ScreenshotResult result;
+    bool taken = false;
+    for (size_t i = 0; i < files.size() && !taken && result.error.empty(); ++i) {
+      const std::filesystem::path path = folder / (picture_stem(local_time, attempt) + files[i].ending);
+      std::FILE* file = create_new_file(path);
+      if (!file && errno == EEXIST) taken = true;
+      else if (!file) result.error = "cannot write " + path.string() + ": " + std::strerror(errno);
+      else if (std::string error = write_all(file, contents[i]); !error.empty())
+        result.error = "cannot write " + path.string() + ": " + error, result.paths.push_back(path);
+      else result.paths.push_back(path);
     }
-    return {path, ""};
+    if (taken || !result.error.empty()) {
+      // No half-saved set left behind: the files of this try go again.
+      for (const std::filesystem::path& path : result.paths) std::filesystem::remove(path, made);
+      if (taken) continue;
+      return {{}, result.error, {}};
+    }
+    result.path = result.paths.front();
+    return result;
   }
-  return {{}, "no free file name in " + folder.string()};
+  return {{}, "no free file name in " + folder.string(), {}};
 }
 
 std::string screenshot_title(const ScreenshotResult& result) {
   if (!result.error.empty()) return "ZYLOMETRA - screenshot not saved: " + result.error;
+  if (result.paths.size() > 1)
+    return "ZYLOMETRA - pictures for print saved as " + result.paths.front().string() + " and " +
+           result.paths.back().filename().string();
   return "ZYLOMETRA - screenshot saved as " + result.path.string();
 }
 

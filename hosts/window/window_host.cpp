@@ -53,6 +53,13 @@ int sooner_of(int a_ms, int b_ms) {
   return a_ms < b_ms ? a_ms : b_ms;
 }
 
+// F12 alone, with Shift or with Ctrl.
+PictureKey picture_key_of(Uint16 modifiers) {
+  if (modifiers & KMOD_CTRL) return PictureKey::print;
+  if (modifiers & KMOD_SHIFT) return PictureKey::svg;
+  return PictureKey::shown;
+}
+
 SDL_Rect sdl_rect(PixelRect r) { return SDL_Rect{r.x, r.y, r.width, r.height}; }
 
 }  // namespace
@@ -129,15 +136,15 @@ void WindowHost::take_key_down(Screen& s, const SDL_Event& event) {
     return;
   }
   if (keysym.sym == SDLK_F12) {
-    if (!event.key.repeat) take_screenshot(s);
+    if (!event.key.repeat) take_screenshot(s, picture_key_of(keysym.mod));
     return;
   }
   if (auto key = key_of_key_press(keysym)) s.keys.push_back(std::move(*key));
 }
 
-void WindowHost::take_screenshot(const Screen& s) {
+void WindowHost::take_screenshot(const Screen& s, PictureKey key) {
   const std::filesystem::path folder = screenshot_folder(std::getenv("XDG_PICTURES_DIR"), start_dir_);
-  const ScreenshotResult result = save_screenshot(s, folder, local_time_now());
+  const ScreenshotResult result = save_screenshot(s, folder, local_time_now(), key);
   SDL_SetWindowTitle(window_, screenshot_title(result).c_str());
   title_back_at_ms_ = SDL_GetTicks64() + kScreenshotTitleMs;
 }

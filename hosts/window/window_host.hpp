@@ -12,16 +12,18 @@
 //   costs no CPU;
 // - throws ProgramStopped when the window is closed.
 //
-// F12 saves a screenshot (screen/window/screenshot.hpp) and says so in the
-// title for two seconds; like the fullscreen keys it never reaches the program.
+// F12 saves the picture as shown, Shift+F12 as SVG, Ctrl+F12 both for print
+// (hosts/window/screenshot.hpp), and the title says what was saved for two
+// seconds; like the fullscreen keys they never reach the program.
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "screen/render.hpp"
+#include "hosts/picture_keys.hpp"
 #include "hosts/sharp_scale.hpp"
+#include "screen/render.hpp"
 #include "screen/screen.hpp"
 
 struct SDL_Window;
@@ -52,7 +54,7 @@ class WindowHost : public KeyHost {
   void take_event(Screen& s, const SDL_Event& event);
   void take_key_down(Screen& s, const SDL_Event& event);
   void toggle_fullscreen();
-  void take_screenshot(const Screen& s);
+  void take_screenshot(const Screen& s, PictureKey key);
   void restore_title_if_due();
   int ms_to_wait(const Screen& s) const;  // -1: until an event
 
