@@ -192,6 +192,7 @@ void apply_edit_key(ProgramContext& ctx, const FormTraits& traits, const std::st
 
 // The edit loop from its first step: draw, read a key, act, until a key leaves the entry.
 std::string edit_loop(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
+  ctx.form.editing = true;
   for (;;) {
     draw_field_cursor(ctx);
     ctx.form.last_key = as_typed_on_field(wait_key(ctx.screen));
@@ -219,18 +220,12 @@ std::string start_typing(ProgramContext& ctx, const FormTraits& traits, const Fo
   return edit_loop(ctx, traits, form_entry);
 }
 
-std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
-  show_entry_normal(ctx, traits);
-  FormState& f = ctx.form;
-  PlotSettings& p = ctx.settings;
+void store_field(PlotSettings& p, const FormEntry& form_entry, const std::string& field_text) {
   switch (form_entry.kind) {
-    case EntryKind::function_text:
-      f.field_text = trim_trailing_spaces(f.field_text);
-      p.*form_entry.text = f.field_text;
-      break;
+    case EntryKind::function_text: p.*form_entry.text = trim_trailing_spaces(field_text); break;
     case EntryKind::number:
     case EntryKind::count: {
-      const double value = read_number_field(f.field_text);
+      const double value = read_number_field(field_text);
       if (form_entry.number) p.*form_entry.number = value;
       if (form_entry.single) p.*form_entry.single = static_cast<float>(value);
       break;
@@ -238,6 +233,14 @@ std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const Fo
     case EntryKind::choice:
     case EntryKind::unused: break;  // choices change by RETURN only
   }
+}
+
+std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
+  show_entry_normal(ctx, traits);
+  FormState& f = ctx.form;
+  if (form_entry.kind == EntryKind::function_text) f.field_text = trim_trailing_spaces(f.field_text);
+  store_field(ctx.settings, form_entry, f.field_text);
+  f.editing = false;
   f.cursor = 1;
   return f.last_key;
 }

@@ -90,6 +90,8 @@ std::string edit_field(ProgramContext& ctx, const FormTraits& traits, const Form
 // A typing key on the form: the field becomes blank and the key is its first character.
 std::string start_typing(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry,
                          const std::string& key);
+// Stores a field text into the entry's setting as leaving the entry does.
+void store_field(PlotSettings& settings, const FormEntry& form_entry, const std::string& field_text);
 // Stores the field into the entry's setting and sets the cursor back to 1.
 std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry);
 

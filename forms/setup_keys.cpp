@@ -217,4 +217,14 @@ std::vector<SetupStep> setup_keys(const PlotSettings& settings) {
   return steps;
 }
 
+PlotSettings settings_as_committed(const ProgramContext& ctx) {
+  PlotSettings settings = ctx.settings;
+  const FormState& f = ctx.form;
+  if (!f.editing) return settings;
+  const FormEntry& form_entry = settings.dimension == 3 ? form_entry_3d(settings.coord_kind, f.entry)
+                                                        : form_entry_2d(settings.coord_kind, f.entry);
+  store_field(settings, form_entry, f.field_text);
+  return settings;
+}
+
 }  // namespace zylo

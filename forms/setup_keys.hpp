@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/context.hpp"
 #include "plot2d/plot_settings.hpp"
 
 namespace zylo {
@@ -24,5 +25,9 @@ using SetupStep = std::vector<std::string>;
 // widest; a value no typing could have made is typed as near as its field
 // allows, and characters that are no typing keys are left out of a text.
 std::vector<SetupStep> setup_keys(const PlotSettings& settings);
+
+// The settings as they would stand if the entry being edited were left now,
+// so that a set-up saved while typing keeps what was typed.
+PlotSettings settings_as_committed(const ProgramContext& ctx);
 
 }  // namespace zylo

@@ -14,12 +14,11 @@
 #include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "hosts/snap/script_run.hpp"
-#include "hosts/script.hpp"
+#include "hosts/script_file.hpp"
 #include "hosts/setup_file.hpp"
 
 namespace {
@@ -83,17 +82,6 @@ std::string parse_arguments(int argc, char** argv, Arguments& args) {
   return "";
 }
 
-std::optional<std::string> read_file(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return std::nullopt;  // opens, but reads nothing
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
-
 bool write_file(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -106,18 +94,8 @@ int run(int argc, char** argv) {
   if (const std::string problem = parse_arguments(argc, argv, args); !problem.empty())
     return fail(2, problem + " (" + kUsage + ")");
 
-  std::string text;
-  std::string source = "--keys";
-  if (args.keys) {
-    text = *args.keys;
-  } else {
-    std::optional<std::string> file_text = read_file(*args.script_file);
-    if (!file_text) return fail(2, "cannot read the script file " + *args.script_file);
-    text = std::move(*file_text);
-    source = *args.script_file;
-  }
-  const zylo::ParsedScript parsed = zylo::parse_script(text);
-  if (!parsed.ok()) return fail(2, "malformed script (" + source + "), " + parsed.error->describe());
+  const zylo::LoadedScript loaded = zylo::load_script(args.keys, args.script_file.value_or(""));
+  if (!loaded.problem.empty()) return fail(2, loaded.problem);
 
   std::error_code error;
   std::filesystem::create_directories(args.out_dir, error);
@@ -126,9 +104,9 @@ int run(int argc, char** argv) {
 
   auto program = std::make_unique<zylo::ProgramContext>();  // too big for the stack
   zylo::FolderPictureSink pictures(args.out_dir, args.pictures);
-  const zylo::RunResult result = zylo::run_script(*program, parsed.script, pictures);
+  const zylo::RunResult result = zylo::run_script(*program, loaded.script, pictures);
   if (!result.error.empty()) return fail(1, result.error);
-  if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(program->settings)))
+  if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(*program)))
     return fail(1, "cannot write the set-up file " + *args.setup_out);
   if (result.ended_by_itself && !result.end_message.empty()) {
     std::fputs(result.end_message.c_str(), stdout);

@@ -3,10 +3,14 @@
 
 #include <emscripten.h>
 
+#include <ctime>
 #include <string>
 #include <utility>
 
+#include "hosts/picture_keys.hpp"
 #include "hosts/placement.hpp"
+#include "hosts/sharp_scale.hpp"
+#include "hosts/svg_picture.hpp"
 #include "hosts/web/browser_keys.hpp"
 #include "hosts/web/page_frame.hpp"
 
@@ -52,14 +56,66 @@ EM_JS(int, page_take_key_event, (char* buffer, int capacity), {
   return Module.zylometraPage.takeKeyEvent(buffer, capacity);
 });
 
+EM_JS(void, page_download_picture, (const std::uint32_t* texels, int width, int height, const char* name), {
+  Module.zylometraPage.downloadPicture(HEAPU8.slice(texels, texels + width * height * 4), width, height,
+                                       UTF8ToString(name));
+});
+
+EM_JS(void, page_download_text, (const char* text, const char* type, const char* name), {
+  Module.zylometraPage.downloadText(UTF8ToString(text), UTF8ToString(type), UTF8ToString(name));
+});
+
 EM_JS(void, page_show_notice, (const char* text), { Module.zylometraPage.showNotice(UTF8ToString(text)); });
 
-// Moves the key presses the page has queued onto the program's keyboard buffer.
+// The page's names of the picture keys (page.js), which never reach the program.
+constexpr std::string_view kPictureEventPrefix = "picture:";
+struct PictureEvent {
+  std::string_view name;
+  PictureKey key;
+};
+constexpr PictureEvent kPictureEvents[] = {
+    {"shown", PictureKey::shown}, {"svg", PictureKey::svg}, {"print", PictureKey::print}};
+
+std::tm local_time_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+// The browser downloads the files of a picture key, named as the window names them.
+void download_pictures(const Screen& s, PictureKey key) {
+  const std::string stem = picture_stem(local_time_now());
+  for (const PictureKeyFile& file : files_of(key)) {
+    const std::string name = stem + file.ending;
+    const std::array<std::uint32_t, 16> colours = picture_colours(s, file.rendition);
+    if (file.format == PictureFormat::svg) {
+      page_download_text(encode_svg(s, colours).c_str(), "image/svg+xml", name.c_str());
+    } else {
+      // render_indexed's defaults are the picture files' frame: blinking text shown, no cursor.
+      const std::vector<std::uint32_t> texels = shown_picture(render_indexed(s), canvas_texels(colours));
+      page_download_picture(texels.data(), kShownWidth, kShownHeight, name.c_str());
+    }
+  }
+}
+
+bool take_picture_event(const Screen& s, std::string_view event) {
+  if (!event.starts_with(kPictureEventPrefix)) return false;
+  event.remove_prefix(kPictureEventPrefix.size());
+  for (const PictureEvent& picture : kPictureEvents)
+    if (event == picture.name) download_pictures(s, picture.key);
+  return true;
+}
+
+// Moves the key presses the page has queued onto the program's keyboard
+// buffer; the picture keys save pictures of the display as it is.
 void take_page_keys(Screen& s) {
-  char event[kKeyEventCapacity];
-  for (int length; (length = page_take_key_event(event, kKeyEventCapacity)) > 0;)
-    for (std::string& key : keys_of_browser_event(std::string_view(event, static_cast<size_t>(length))))
-      s.keys.push_back(std::move(key));
+  char buffer[kKeyEventCapacity];
+  for (int length; (length = page_take_key_event(buffer, kKeyEventCapacity)) > 0;) {
+    const std::string_view event(buffer, static_cast<size_t>(length));
+    if (take_picture_event(s, event)) continue;
+    for (std::string& key : keys_of_browser_event(event)) s.keys.push_back(std::move(key));
+  }
 }
 
 // The key wait's picture for the page's test hooks: the frame as picture

@@ -1,4 +1,4 @@
-// Screenshots of the emulated display: names, folder, file.
+// Screenshots and set-up files: names, folder, file.
 #include "hosts/window/screenshot.hpp"
 
 #include <cerrno>
@@ -28,10 +28,35 @@ std::string write_all(std::FILE* file, const std::vector<std::uint8_t>& bytes) {
   return std::strerror(written ? errno : write_errno);
 }
 
+using FileNamer = std::string (*)(const std::tm& local_time, int attempt);
+
+// Writes `bytes` as a new file in `folder` under the first free name.
+ScreenshotResult save_new_file(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& folder,
+                               const std::tm& local_time, FileNamer name_of) {
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
+    const std::filesystem::path path = folder / name_of(local_time, attempt);
+    std::FILE* file = create_new_file(path);
+    if (!file && errno == EEXIST) continue;
+    if (!file) return {{}, "cannot write " + path.string() + ": " + std::strerror(errno), {}};
+    if (std::string error = write_all(file, bytes); !error.empty()) {
+      std::filesystem::remove(path, made);  // no half-written file left behind
+      return {{}, "cannot write " + path.string() + ": " + error, {}};
+    }
+    return {path, "", {path}};
+  }
+  return {{}, "no free file name in " + folder.string(), {}};
+}
+
 }  // namespace
 
 std::string screenshot_file_name(const std::tm& local_time, int attempt) {
   return picture_stem(local_time, attempt) + files_of(PictureKey::shown).front().ending;
+}
+
+std::string setup_file_name(const std::tm& local_time, int attempt) {
+  return picture_stem(local_time, attempt) + ".keys";
 }
 
 std::filesystem::path screenshot_folder(const char* pictures_dir, const std::filesystem::path& start_dir) {
@@ -79,12 +104,22 @@ ScreenshotResult save_screenshot(const Screen& s, const std::filesystem::path& f
   return {{}, "no free file name in " + folder.string(), {}};
 }
 
+ScreenshotResult save_setup_file(const std::string& script, const std::filesystem::path& folder,
+                                 const std::tm& local_time) {
+  return save_new_file(std::vector<std::uint8_t>(script.begin(), script.end()), folder, local_time, setup_file_name);
+}
+
 std::string screenshot_title(const ScreenshotResult& result) {
   if (!result.error.empty()) return "ZYLOMETRA - screenshot not saved: " + result.error;
   if (result.paths.size() > 1)
     return "ZYLOMETRA - pictures for print saved as " + result.paths.front().string() + " and " +
            result.paths.back().filename().string();
   return "ZYLOMETRA - screenshot saved as " + result.path.string();
+}
+
+std::string setup_file_title(const ScreenshotResult& result) {
+  if (!result.error.empty()) return "ZYLOMETRA - set-up not saved: " + result.error;
+  return "ZYLOMETRA - set-up saved as " + result.path.string();
 }
 
 }  // namespace zylo

@@ -1,13 +1,14 @@
 #pragma once
-// Screenshots of the emulated display, taken by the window's picture keys
-// (hosts/picture_keys.hpp): F12 the picture as shown, 1280 by 960, Shift+F12
-// the same as SVG, Ctrl+F12 both in the print rendition. They are the files
-// zylometra-snap writes with --png shown, --svg and --print, whatever the
-// size of the window, and show the display as the program holds it (no
-// cursor). Their files are named with the local date and time,
-// zylometra-2026-12-20-031502.png, and go into $XDG_PICTURES_DIR when that is
-// set, otherwise into the folder the program was started from. Nothing here
-// knows SDL, so it is tested like any library.
+// Files the window saves: pictures of the emulated display, taken by the
+// picture keys (hosts/picture_keys.hpp), and set-up files (F2).
+//
+// F12 saves the picture as shown, 1280 by 960, Shift+F12 the same as SVG,
+// Ctrl+F12 both in the print rendition: the files zylometra-snap writes with
+// --png shown, --svg and --print, whatever the size of the window, showing
+// the display as the program holds it (no cursor). Files are named with the
+// local date and time, zylometra-2026-12-20-031502.png, and go into
+// $XDG_PICTURES_DIR when that is set, otherwise into the folder the program
+// was started from. Nothing here knows SDL, so it is tested like any library.
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -46,5 +47,16 @@ ScreenshotResult save_screenshot(const Screen& s, const std::filesystem::path& f
 
 // What the window title says for a while after a picture key.
 std::string screenshot_title(const ScreenshotResult& result);
+
+// The name of a set-up file: zylometra-YYYY-MM-DD-HHMMSS.keys, and -2, -3, ...
+std::string setup_file_name(const std::tm& local_time, int attempt = 1);
+
+// Writes a set-up script as a new file in `folder` (created if missing), beside
+// the screenshots and named like them; never replaces a file.
+ScreenshotResult save_setup_file(const std::string& script, const std::filesystem::path& folder,
+                                 const std::tm& local_time);
+
+// What the window title says for a while after F2.
+std::string setup_file_title(const ScreenshotResult& result);
 
 }  // namespace zylo

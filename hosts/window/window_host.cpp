@@ -25,8 +25,8 @@ namespace {
 
 constexpr std::uint64_t kCursorHalfPeriodMs = kCursorBlinkHalfPeriodMs;
 constexpr std::uint64_t kBlinkHalfPeriodMs = kTextBlinkHalfPeriodMs;
-// How long the title tells where a screenshot went.
-constexpr std::uint64_t kScreenshotTitleMs = 2000;
+// How long the title tells where a screenshot or a set-up file went.
+constexpr std::uint64_t kSavedFileTitleMs = 2000;
 constexpr const char* kTitle = "ZYLOMETRA";
 
 bool any_blinking_cell(const Screen& s) {
@@ -104,6 +104,10 @@ void WindowHost::idle(Screen& s) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) take_event(s, event);
   restore_title_if_due();
+  if (hand_typed_ahead_key(s)) {
+    present_if_stale(s);
+    return;
+  }
   // A changed picture shows at once; the program's next read_key comes back here to wait.
   if (present_if_stale(s) || !s.keys.empty()) return;
   if (SDL_WaitEventTimeout(&event, ms_to_wait(s))) {
@@ -139,14 +143,43 @@ void WindowHost::take_key_down(Screen& s, const SDL_Event& event) {
     if (!event.key.repeat) take_screenshot(s, picture_key_of(keysym.mod));
     return;
   }
+  if (keysym.sym == SDLK_F2) {
+    if (!event.key.repeat) save_setup();
+    return;
+  }
   if (auto key = key_of_key_press(keysym)) s.keys.push_back(std::move(*key));
 }
 
 void WindowHost::take_screenshot(const Screen& s, PictureKey key) {
   const std::filesystem::path folder = screenshot_folder(std::getenv("XDG_PICTURES_DIR"), start_dir_);
   const ScreenshotResult result = save_screenshot(s, folder, local_time_now(), key);
-  SDL_SetWindowTitle(window_, screenshot_title(result).c_str());
-  title_back_at_ms_ = SDL_GetTicks64() + kScreenshotTitleMs;
+  show_title_for_a_while(screenshot_title(result));
+}
+
+void WindowHost::save_setup() {
+  if (!setup_script_) return;
+  const std::filesystem::path folder = screenshot_folder(std::getenv("XDG_PICTURES_DIR"), start_dir_);
+  const ScreenshotResult result = save_setup_file(setup_script_(), folder, local_time_now());
+  show_title_for_a_while(setup_file_title(result));
+}
+
+void WindowHost::show_title_for_a_while(const std::string& title) {
+  SDL_SetWindowTitle(window_, title.c_str());
+  title_back_at_ms_ = SDL_GetTicks64() + kSavedFileTitleMs;
+}
+
+void WindowHost::type_ahead(std::vector<std::string> keys) {
+  for (std::string& key : keys) typed_ahead_.push_back(std::move(key));
+}
+
+// While typed-ahead keys remain, keys from the keyboard queue up behind them.
+bool WindowHost::hand_typed_ahead_key(Screen& s) {
+  if (typed_ahead_.empty()) return false;
+  for (std::string& key : s.keys) typed_ahead_.push_back(std::move(key));
+  s.keys.clear();
+  s.keys.push_back(std::move(typed_ahead_.front()));
+  typed_ahead_.pop_front();
+  return true;
 }
 
 void WindowHost::restore_title_if_due() {

@@ -60,7 +60,7 @@ std::string random_session(std::mt19937& rng) {
       case 9: script += "<down>" + std::string(rng() % 3, ' ') + random_number_text(rng); break;
     }
   }
-  return script + "<down>";  // leaves the entry being edited, so its text counts
+  return script;  // often in the middle of an entry: what is typed there counts
 }
 
 // The form of one kind of graph as the program draws it afresh for `settings`.
@@ -95,7 +95,7 @@ TEST(SetupRoundTrip, RandomSetUpsComeBackWithEverySettingAndTheFormsOfEveryKind)
   for (int session = 0; session < 300; ++session) {
     const std::string keys = random_session(rng);
     const MemoryRun original = run_session(keys);
-    const PlotSettings& wanted = original.program->settings;
+    const PlotSettings wanted = settings_as_committed(*original.program);
     const std::string setup = setup_script(wanted);
     SCOPED_TRACE("session " + std::to_string(session) + "\n" + keys + "\nset-up:\n" + setup);
 
