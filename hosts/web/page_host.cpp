@@ -67,7 +67,12 @@ EM_JS(void, page_download_text, (const char* text, const char* type, const char*
 
 EM_JS(void, page_show_notice, (const char* text), { Module.zylometraPage.showNotice(UTF8ToString(text)); });
 
-// The page's names of the picture keys (page.js), which never reach the program.
+EM_JS(void, page_share_setup, (const char* script), { Module.zylometraPage.shareSetup(UTF8ToString(script)); });
+
+// The page's request for a link to the set-up (F2).
+constexpr std::string_view kShareSetupEvent = "share:setup";
+
+// The page's picture key events (page.js): "picture:" and the key's name.
 constexpr std::string_view kPictureEventPrefix = "picture:";
 struct PictureEvent {
   std::string_view name;
@@ -99,23 +104,12 @@ void download_pictures(const Screen& s, PictureKey key) {
   }
 }
 
-bool take_picture_event(const Screen& s, std::string_view event) {
-  if (!event.starts_with(kPictureEventPrefix)) return false;
+std::optional<PictureKey> picture_key_of(std::string_view event) {
+  if (!event.starts_with(kPictureEventPrefix)) return std::nullopt;
   event.remove_prefix(kPictureEventPrefix.size());
   for (const PictureEvent& picture : kPictureEvents)
-    if (event == picture.name) download_pictures(s, picture.key);
-  return true;
-}
-
-// Moves the key presses the page has queued onto the program's keyboard
-// buffer; the picture keys save pictures of the display as it is.
-void take_page_keys(Screen& s) {
-  char buffer[kKeyEventCapacity];
-  for (int length; (length = page_take_key_event(buffer, kKeyEventCapacity)) > 0;) {
-    const std::string_view event(buffer, static_cast<size_t>(length));
-    if (take_picture_event(s, event)) continue;
-    for (std::string& key : keys_of_browser_event(event)) s.keys.push_back(std::move(key));
-  }
+    if (event == picture.name) return picture.key;
+  return std::nullopt;
 }
 
 // The key wait's picture for the page's test hooks: the frame as picture
@@ -135,15 +129,54 @@ void note_wait(const Screen& s) {
 }  // namespace
 
 void PageHost::idle(Screen& s) {
-  take_page_keys(s);
-  if (!s.keys.empty()) return;
+  take_page_events();
+  if (hand_next_key(s)) return;
   note_wait(s);
   for (;;) {
     present(s);
     emscripten_sleep(kKeyPollMs);
-    take_page_keys(s);
-    if (!s.keys.empty()) return;
+    take_page_events();
+    if (hand_next_key(s)) return;
   }
+}
+
+void PageHost::type_ahead(std::vector<std::string> keys) {
+  for (std::string& key : keys) pending_.push_back({std::move(key)});
+}
+
+// Moves the key presses the page has queued behind the pending ones.
+void PageHost::take_page_events() {
+  char event[kKeyEventCapacity];
+  for (int length; (length = page_take_key_event(event, kKeyEventCapacity)) > 0;) {
+    const std::string_view text(event, static_cast<size_t>(length));
+    if (text == kShareSetupEvent) {
+      pending_.push_back({"", true});
+      continue;
+    }
+    if (text.starts_with(kPictureEventPrefix)) {
+      if (const std::optional<PictureKey> key = picture_key_of(text)) pending_.push_back({"", false, key});
+      continue;
+    }
+    for (std::string& key : keys_of_browser_event(text)) pending_.push_back({std::move(key)});
+  }
+}
+
+// Hands one key to the program; a request to share that comes first is
+// answered now, as the program has taken every key before it.
+bool PageHost::hand_next_key(Screen& s) {
+  while (!pending_.empty()) {
+    PageEvent next = std::move(pending_.front());
+    pending_.pop_front();
+    if (next.picture) {
+      download_pictures(s, *next.picture);
+    } else if (!next.share_setup) {
+      s.keys.push_back(std::move(next.key));
+      return true;
+    } else if (setup_script_) {
+      page_share_setup(setup_script_().c_str());
+    }
+  }
+  return false;
 }
 
 void PageHost::present(const Screen& s) {
