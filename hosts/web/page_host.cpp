@@ -141,7 +141,7 @@ void PageHost::idle(Screen& s) {
 }
 
 void PageHost::type_ahead(std::vector<std::string> keys) {
-  for (std::string& key : keys) pending_.push_back({std::move(key)});
+  for (std::string& key : keys) pending_.push_back({std::move(key), false, std::nullopt});
 }
 
 // Moves the key presses the page has queued behind the pending ones.
@@ -150,14 +150,14 @@ void PageHost::take_page_events() {
   for (int length; (length = page_take_key_event(event, kKeyEventCapacity)) > 0;) {
     const std::string_view text(event, static_cast<size_t>(length));
     if (text == kShareSetupEvent) {
-      pending_.push_back({"", true});
+      pending_.push_back({"", true, std::nullopt});
       continue;
     }
     if (text.starts_with(kPictureEventPrefix)) {
       if (const std::optional<PictureKey> key = picture_key_of(text)) pending_.push_back({"", false, key});
       continue;
     }
-    for (std::string& key : keys_of_browser_event(text)) pending_.push_back({std::move(key)});
+    for (std::string& key : keys_of_browser_event(text)) pending_.push_back({std::move(key), false, std::nullopt});
   }
 }
 
