@@ -20,9 +20,11 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   xvfb xdotool imagemagick procps python3 python3-xlib >/dev/null
 # The SVG pictures are rendered by a real SVG renderer and held against the PNGs.
 $SUDO apt-get install -y -qq --no-install-recommends librsvg2-bin fonts-dejavu-core >/dev/null
-# The install check's desktop-entry validator and manual-page formatter, and
-# the tools of the speed comparison with gnuplot (bench/versus_gnuplot.sh).
-$SUDO apt-get install -y -qq --no-install-recommends desktop-file-utils groff-base gnuplot-nox hyperfine time >/dev/null
+# The install check's desktop-entry validator, MIME database tools and
+# manual-page formatter, and the tools of the speed comparison with gnuplot
+# (bench/versus_gnuplot.sh).
+$SUDO apt-get install -y -qq --no-install-recommends desktop-file-utils shared-mime-info libglib2.0-bin groff-base \
+  gnuplot-nox hyperfine time >/dev/null
 # The web page: Debian's emscripten (its optimizer needs node-acorn) and the
 # Chromium its browser test drives. Node.js and npm come with the machine;
 # Debian's are installed only where there are none.
