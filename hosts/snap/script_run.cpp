@@ -1,10 +1,13 @@
 // Scripted runs of the whole program.
 #include "hosts/snap/script_run.hpp"
 
+#include <utility>
+
 namespace zylo {
 
-RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures, ProgramEntry program) {
-  ScriptHost host(script, pictures);
+RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures, ProgramEntry program,
+                     RunStopping stopping) {
+  ScriptHost host(script, pictures, std::move(stopping));
   ctx.screen.host = &host;
   RunResult result;
   try {
@@ -20,10 +23,11 @@ RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pic
   return result;
 }
 
-RunResult run_script(const Script& script, const std::string& out_dir, const PictureOptions& options) {
+RunResult run_script(const Script& script, const std::string& out_dir, const PictureOptions& options,
+                     RunStopping stopping) {
   auto ctx = std::make_unique<ProgramContext>();
   FolderPictureSink pictures(out_dir, options);
-  return run_script(*ctx, script, pictures);
+  return run_script(*ctx, script, pictures, run_program, std::move(stopping));
 }
 
 MemoryRun run_script_in_memory(const Script& script) {

@@ -110,5 +110,27 @@ TEST(ScriptRun, UnwritableFolderIsReported) {
   EXPECT_NE(result.error.find("cannot write"), std::string::npos) << result.error;
 }
 
+// Where the script stops the program, the runner hears of it once, after
+// every picture is written, with the problem if one could not be.
+std::vector<std::string> stops_heard;
+void hear_stop(const std::string& error) { stops_heard.push_back(error); }
+
+TEST(ScriptRun, StoppingIsToldOnceWithTheRunsProblem) {
+  const auto dir = fresh_folder("stopping");
+  std::filesystem::create_directories(dir);
+  stops_heard.clear();
+  const RunResult written = run_script(script_of("<snap welcome>a"), dir.string(), {}, hear_stop);
+  EXPECT_EQ(stops_heard, std::vector<std::string>{""});
+  EXPECT_TRUE(std::filesystem::exists(dir / "final.attr"));
+  EXPECT_EQ(written.error, "");
+
+  stops_heard.clear();
+  const RunResult failed = run_script(script_of("a"), (dir / "absent").string(), {}, hear_stop);
+  ASSERT_EQ(stops_heard.size(), 1u);
+  EXPECT_EQ(stops_heard[0], failed.error);
+  EXPECT_NE(failed.error.find("cannot write"), std::string::npos) << failed.error;
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace zylo
