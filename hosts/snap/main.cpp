@@ -150,10 +150,6 @@ int finish_run(const Arguments& args, const zylo::ProgramContext& program, const
   if (!result.error.empty()) return fail(1, result.error);
   if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(program)))
     return fail(1, "cannot write the set-up file " + *args.setup_out);
-  if (result.ended_by_itself && !result.end_message.empty()) {
-    std::fputs(result.end_message.c_str(), stdout);
-    if (result.end_message.back() != '\n') std::fputc('\n', stdout);
-  }
   if (std::fflush(stdout) != 0) return fail(1, "cannot write to standard output");
   return 0;
 }
