@@ -39,8 +39,10 @@ class SvgWriter {
   explicit SvgWriter(const std::array<std::uint32_t, 16>& colours) : colours_(colours) {}
   std::string& out() { return out_; }
 
-  // Appends printf-formatted text.
+  // Appends printf-formatted text; a text without values goes as it is, so
+  // a '%' in it is never read as a format.
   template <typename... Args>
+    requires(sizeof...(Args) > 0)
   void put(const char* format, Args... args) {
     char buffer[256];
     const int length = std::snprintf(buffer, sizeof buffer, format, args...);
