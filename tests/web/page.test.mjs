@@ -194,15 +194,23 @@ describe('ZYLOMETRA web page in Chromium', () => {
     assert.equal(await page.evaluate(() => window.zylometra.notice()), '');
   });
 
-  it('ends with its message on a function it cannot read', async () => {
+  it('shows the message of a function it cannot read, then the form at that entry', async () => {
     // The program was started again by the last test and waits on its welcome screen.
-    const keys = ['a', 'b', 'ArrowDown', ')', '(', 'Escape'];
+    // Shift gives capitals, which are taken as small letters.
+    const keys = ['a', 'b', 'ArrowDown', 'S', 'I', 'N', '(', 'T', ')', ')', 'Escape'];
     await pressKeys(page, keys);
-    assert.match(await page.evaluate(() => window.zylometra.notice()), /^error in function\)\( .*has ended/);
-    const out = runSnap(scriptOf(keys));
+    assert.equal(text(await pageText(page), 2).trimEnd(), 'error in functionsin(t))');
+    assert.equal(await page.evaluate(() => window.zylometra.notice()), '', 'the program goes on');
+    const message = await pagePicture(page);
+    await pressKeys(page, ['x']);
+    const rows = await pageText(page);
+    assert.match(text(rows, 3), /^Curve      x = f\(t\) = sin\(t\)\) /);
+    const out = runSnap(`${scriptOf(keys)}<snap message>x`);
     try {
-      const native = readPgm(path.join(out, 'final.pgm'));
-      assert.equal(firstDifference((await pagePicture(page)).pixels, native.pixels, native.width, 1), null);
+      const native = readPgm(path.join(out, 'message.pgm'));
+      assert.equal(firstDifference(message.pixels, native.pixels, native.width, 1), null);
+      const form = readPgm(path.join(out, 'final.pgm'));
+      assert.equal(firstDifference((await pagePicture(page)).pixels, form.pixels, form.width, 1), null);
     } finally {
       fs.rmSync(out, { recursive: true, force: true });
     }
