@@ -123,7 +123,8 @@ def key_flood_case(work):
         pictures = glob.glob(os.path.join(shots, "zylometra-*.png"))
         check(len(pictures) == 1, "the flood's picture is saved")
         snap_dir = os.path.join(work, "flood-snap")
-        subprocess.run([SNAP_BINARY, "--out", snap_dir, "--keys", script], check=True, capture_output=True)
+        subprocess.run([SNAP_BINARY, "--out", snap_dir, "--png", "shown", "--keys", script], check=True,
+                       capture_output=True)
         same = open(pictures[0], "rb").read() == open(os.path.join(snap_dir, "final.png"), "rb").read()
         check(same, "the window shows what zylometra-snap shows for the same keys: none lost, none added")
     finally:
