@@ -1,0 +1,9 @@
+#!/bin/sh
+# The window at its edges under Xvfb: a huge size set from outside, a flood of
+# keys at zero delay; the sanitizer build too, where a huge allocation aborts.
+set -eu
+cd "$(dirname "$0")/../.."
+/usr/bin/python3 tests/window/window_edges.py build/release/zylometra build/release/zylometra-snap
+if [ -x build/sanitize/zylometra ]; then
+  /usr/bin/python3 tests/window/window_edges.py build/sanitize/zylometra build/release/zylometra-snap
+fi
