@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace zylo {
 
@@ -10,6 +11,19 @@ namespace {
 
 // 128-bit integers are a GCC and Clang extension, on every target we build for.
 __extension__ typedef unsigned __int128 u128;
+
+// The bits of a double and back (std::bit_cast is missing from the web build's library).
+std::uint64_t bits_of(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+double double_of(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 constexpr int kFractionBits = 52;
 constexpr int kExponentBias = 1023;
@@ -38,7 +52,7 @@ int compare_with_cube(std::uint64_t x_units, std::uint64_t a) {
 // no ties.
 std::uint64_t root_units(std::uint64_t x_units, double scaled) {
   const double first = std::cbrt(scaled);  // in [1, 2]
-  std::uint64_t r = first >= 2 ? 2 * kOne : kOne | (std::bit_cast<std::uint64_t>(first) & kFractionMask);
+  std::uint64_t r = first >= 2 ? 2 * kOne : kOne | (bits_of(first) & kFractionMask);
   while (compare_with_cube(x_units, 2 * r + 1) > 0) ++r;
   while (r > kOne && compare_with_cube(x_units, 2 * r - 1) < 0) --r;
   return r;
@@ -53,7 +67,7 @@ double cube_root(double x) {
   // |x| = M·2^(e-52) with M in [2^52, 2^53); taking 3k out of e leaves
   // [1, 8), whose root is in [1, 2] and scales back by 2^k exactly (no cube
   // root of a double is subnormal).
-  const auto bits = std::bit_cast<std::uint64_t>(x);
+  const auto bits = bits_of(x);
   std::uint64_t mantissa = bits & kFractionMask;
   int e = static_cast<int>((bits >> kFractionBits) & 0x7FF) - kExponentBias;
   if (e == -kExponentBias) {  // subnormal: bring the leading bit up to bit 52
@@ -66,11 +80,11 @@ double cube_root(double x) {
   const int k = floor_third(e);
   const int rest = e - 3 * k;  // 0, 1 or 2
   const auto scaled_exponent = static_cast<std::uint64_t>(kExponentBias + rest) << kFractionBits;
-  const double scaled = std::bit_cast<double>(scaled_exponent | (mantissa & kFractionMask));
+  const double scaled = double_of(scaled_exponent | (mantissa & kFractionMask));
   const std::uint64_t r = root_units(mantissa << rest, scaled);
   const int root_exponent = r == 2 * kOne ? k + 1 : k;
   const std::uint64_t root_fraction = r == 2 * kOne ? 0 : r - kOne;
-  return std::bit_cast<double>((bits & kSignBit) |
+  return double_of((bits & kSignBit) |
                                (static_cast<std::uint64_t>(kExponentBias + root_exponent) << kFractionBits) |
                                root_fraction);
 }
