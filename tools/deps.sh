@@ -18,8 +18,9 @@ apt_install() {
 }
 $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
 # The Lat15 console fonts that the build embeds are console-setup-linux's.
+# The release build also builds the unit tests, so their libraries are here.
 apt_install build-essential cmake ninja-build pkg-config \
-  libsdl2-dev libpng-dev zlib1g-dev console-setup-linux libgtest-dev
+  libsdl2-dev libpng-dev zlib1g-dev console-setup-linux libgtest-dev libmpfr-dev
 [ "$tests" = yes ] || exit 0
 apt_install libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libmpfr-dev \
   clang libclang-rt-14-dev \
