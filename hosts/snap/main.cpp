@@ -5,15 +5,17 @@
 //   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] --keys 'SCRIPT TEXT'
 //   zylometra-snap --help | --version
 //
+// A script is at most zylo::kLargestScriptBytes (16 MiB) long.
+//
 // Exit status: 0 when the run ended (script used up, or the program ended by
 // itself); 2 for a malformed script or unusable arguments, before anything
 // runs; 1 for any other failure. Each failure is one line on standard error.
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -151,10 +153,6 @@ int finish_run(const Arguments& args, const zylo::ProgramContext& program, const
   if (!result.error.empty()) return fail(1, result.error);
   if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(program)))
     return fail(1, "cannot write the set-up file " + *args.setup_out);
-  if (result.ended_by_itself && !result.end_message.empty()) {
-    std::fputs(result.end_message.c_str(), stdout);
-    if (result.end_message.back() != '\n') std::fputc('\n', stdout);
-  }
   if (std::fflush(stdout) != 0) return fail(1, "cannot write to standard output");
   return 0;
 }

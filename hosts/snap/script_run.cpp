@@ -14,7 +14,6 @@ RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pic
     program(ctx);
     // Ended by itself: the display as it was at that moment.
     result.ended_by_itself = true;
-    result.end_message = ctx.end_message;
     host.keep_final(ctx.screen);
   } catch (const ProgramStopped&) {
   }

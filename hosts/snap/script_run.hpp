@@ -12,7 +12,6 @@ namespace zylo {
 
 struct RunResult {
   bool ended_by_itself = false;  // the program ended before the script was used up
-  std::string end_message;       // what it wrote when it ended by itself
   std::string error;             // "" unless a picture could not be kept
 };
 

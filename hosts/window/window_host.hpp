@@ -12,9 +12,10 @@
 //   costs no CPU;
 // - throws ProgramStopped when the window is closed.
 //
-// F12 saves a screenshot and F2 a set-up file (hosts/window/screenshot.hpp),
-// and each says so in the title for two seconds; like the fullscreen keys they
-// never reach the program.
+// F12 saves the picture as shown, Shift+F12 as SVG, Ctrl+F12 both for print,
+// and F2 a set-up file (hosts/window/screenshot.hpp); each says what was saved
+// in the title for two seconds; like the fullscreen keys they never reach the
+// program.
 //
 // Keys typed ahead by type_ahead come first, one each time the program reads
 // the keyboard; keys typed meanwhile wait behind them.
@@ -24,12 +25,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "screen/render.hpp"
+#include "hosts/picture_keys.hpp"
 #include "hosts/sharp_scale.hpp"
+#include "screen/render.hpp"
 #include "screen/screen.hpp"
+
+#include <SDL_keyboard.h>
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -63,8 +68,11 @@ class WindowHost : public KeyHost {
 
   void take_event(Screen& s, const SDL_Event& event);
   void take_key_down(Screen& s, const SDL_Event& event);
+  // Queues the Ctrl+letter press held back, unless `next_text` (the text input
+  // of the next event, nullptr for another event or none) is its letter.
+  void settle_ctrl_letter(Screen& s, const char* next_text);
   void toggle_fullscreen();
-  void take_screenshot(const Screen& s);
+  void take_screenshot(const Screen& s, PictureKey key);
   void save_setup();
   void show_title_for_a_while(const std::string& title);
   bool hand_typed_ahead_key(Screen& s);
@@ -79,11 +87,18 @@ class WindowHost : public KeyHost {
   Phase phase_now(const Screen& s) const;
   int ms_to_next_phase(const Screen& s) const;  // -1: nothing on screen changes by itself
   bool picture_stale(const Screen& s) const;
-  bool present_if_stale(const Screen& s);
-  void present(const Screen& s);
+  bool present_if_stale(const Screen& s);  // true when a new picture went to the window
+  bool present(const Screen& s);  // false when there is no canvas to draw on yet
+  bool hold_window_size();  // false while the window is still larger than it may be
   bool fit_canvas();
   bool refresh_colour_table(const Screen& s);
   void push_to_window(PixelRect area, bool whole_window);
+
+  struct CtrlLetter {
+    SDL_Keysym keysym;
+    std::string key;
+  };
+  std::optional<CtrlLetter> ctrl_letter_;  // a Ctrl+letter press not yet known to be one
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* window_surface_ = nullptr;  // owned by the window; fetched again after a resize

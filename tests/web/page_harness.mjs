@@ -72,6 +72,20 @@ export async function openPage(browser, url, viewport = { width: 1280, height: 1
   return { page, problems, requests };
 }
 
+// Seconds the page's main thread spent on tasks during `ms` of waiting (the
+// browser's own count, through the DevTools protocol).
+export async function mainThreadBusy(page, ms) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Performance.enable');
+  const taskSeconds = async () => (await session.send('Performance.getMetrics')).metrics
+    .find((m) => m.name === 'TaskDuration').value;
+  const before = await taskSeconds();
+  await new Promise((resolve) => setTimeout(resolve, ms));
+  const busy = await taskSeconds() - before;
+  await session.detach();
+  return busy;
+}
+
 export async function programState(page) {
   return page.evaluate(() => window.zylometra.state());
 }
@@ -148,11 +162,29 @@ export function rgbOf(picture) {
   return rgb;
 }
 
-// Runs zylometra-snap on a script; returns the folder of its pictures.
-export function runSnap(script) {
+// Runs zylometra-snap on a script, with more options if given; returns the folder of its pictures.
+export function runSnap(script, options = []) {
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'zylometra-web-'));
-  execFileSync(snapTool, ['--out', out, '--keys', script], { stdio: ['ignore', 'ignore', 'inherit'] });
+  execFileSync(snapTool, ['--out', out, ...options, '--keys', script], { stdio: ['ignore', 'ignore', 'inherit'] });
   return out;
+}
+
+// Presses `key` and waits for the browser to download `count` files: their names and bytes.
+export async function downloadsOf(page, key, count) {
+  const downloads = [];
+  const all = new Promise((resolve) => {
+    const take = (download) => {
+      downloads.push(download);
+      if (downloads.length < count) return;
+      page.off('download', take);
+      resolve();
+    };
+    page.on('download', take);
+  });
+  await page.keyboard.press(key);
+  await all;
+  return Promise.all(downloads.map(async (download) => (
+    { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) })));
 }
 
 // A binary PGM of the scripted runner: attribute numbers.
