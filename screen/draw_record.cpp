@@ -9,18 +9,21 @@ namespace zylo {
 
 namespace {
 
-std::size_t bytes_of(const DrawRecord& record) {
-  return record.shapes.size() * sizeof(RecordedShape) + record.vertices.size() * sizeof(RecordVertex) +
-         record.clips.size() * sizeof(RecordRect);
-}
-
-// True when one more shape of `vertices` vertices still fits the budget.
+// True when `shapes` more shapes of `vertices` vertices in all still fit the
+// budget; a new shape ends the open polyline, which the caller may open again.
 bool room_for(DrawRecord& record, std::size_t shapes, std::size_t vertices) {
   if (record.lost) return false;
-  const std::size_t more = shapes * sizeof(RecordedShape) + vertices * sizeof(RecordVertex);
-  if (bytes_of(record) + more <= kDrawRecordBudgetBytes) return true;
+  if (shapes > 0) record.open_color = -1;
+  if (record.shapes.size() + shapes <= kMostRecordShapes && record.vertices.size() + vertices <= kMostRecordVertices)
+    return true;
   lose_record(record);
   return false;
+}
+
+void open_polyline(DrawRecord& record, long x, long y, int color) {
+  record.open_color = color;
+  record.open_x = x;
+  record.open_y = y;
 }
 
 RecordVertex vertex(long x, long y) {
@@ -111,6 +114,7 @@ void reset_record(DrawRecord& record) {
   record.vertices.clear();
   record.clips.clear();
   record.lost = false;
+  record.open_color = -1;
 }
 
 void lose_record(DrawRecord& record) {
@@ -118,7 +122,7 @@ void lose_record(DrawRecord& record) {
   record.lost = true;
 }
 
-void record_line(DrawRecord& record, long x1, long y1, long x2, long y2, int color, int width, int height) {
+void record_new_line(DrawRecord& record, long x1, long y1, long x2, long y2, int color, int width, int height) {
   if (record.lost) return;
   if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= width || std::min(y1, y2) >= height)
     return;  // nothing of it shows
@@ -127,6 +131,7 @@ void record_line(DrawRecord& record, long x1, long y1, long x2, long y2, int col
     if (to == from || !room_for(record, 0, 1)) return;
     record.vertices.push_back(to);
     ++polyline->count;
+    open_polyline(record, x2, y2, color);
     return;
   }
   if (from == to) return record_point(record, x1, y1, color);
@@ -139,6 +144,7 @@ void record_line(DrawRecord& record, long x1, long y1, long x2, long y2, int col
   record.vertices.push_back(from);
   record.vertices.push_back(to);
   record.shapes.push_back(shape);
+  open_polyline(record, x2, y2, color);
 }
 
 void record_point(DrawRecord& record, long x, long y, int color) {
