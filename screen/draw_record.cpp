@@ -63,7 +63,6 @@ RecordRect bounds_of(const DrawRecord& record, const RecordedShape& shape) {
       }
       return RecordRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     }
-    case ShapeKind::point: return RecordRect{int(shape.x), int(shape.y), 1, 1};
     case ShapeKind::circle: {
       const double x0 = std::floor(shape.x - shape.rx) - 1, y0 = std::floor(shape.y - shape.ry) - 1;
       const double x1 = std::ceil(shape.x + shape.rx) + 1, y1 = std::ceil(shape.y + shape.ry) + 1;
@@ -134,7 +133,7 @@ void record_new_line(DrawRecord& record, long x1, long y1, long x2, long y2, int
     open_polyline(record, x2, y2, color);
     return;
   }
-  if (from == to) return record_point(record, x1, y1, color);
+  if (from == to) return record_new_point(record, x1, y1, color);
   if (!room_for(record, 1, 2)) return;
   RecordedShape shape;
   shape.kind = ShapeKind::polyline;
@@ -147,14 +146,16 @@ void record_new_line(DrawRecord& record, long x1, long y1, long x2, long y2, int
   open_polyline(record, x2, y2, color);
 }
 
-void record_point(DrawRecord& record, long x, long y, int color) {
-  if (!room_for(record, 1, 0)) return;
+void record_new_point(DrawRecord& record, long x, long y, int color) {
+  if (!room_for(record, 1, 1)) return;
   RecordedShape shape;
-  shape.kind = ShapeKind::point;
+  shape.kind = ShapeKind::polyline;
   shape.color = static_cast<std::uint8_t>(color);
-  shape.x = static_cast<double>(x);
-  shape.y = static_cast<double>(y);
+  shape.first = static_cast<std::uint32_t>(record.vertices.size());
+  shape.count = 1;
+  record.vertices.push_back(vertex(x, y));
   record.shapes.push_back(shape);
+  open_polyline(record, x, y, color);
 }
 
 void record_circle(DrawRecord& record, double cx, double cy, double rx, double ry, int color) {

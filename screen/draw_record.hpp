@@ -30,15 +30,14 @@ struct RecordRect {
 };
 
 enum class ShapeKind : std::uint8_t {
-  polyline,  // vertices [first, first + count): Bresenham lines through pixel centres
-  point,     // the pixel (x, y)
+  polyline,  // vertices [first, first + count): Bresenham lines through pixel centres (one: a point)
   circle,    // centre (x, y), radii rx and ry
   glyph,     // a text cell: top-left pixel (x, y), rx by ry pixels, character `glyph` in `color` on 0
   cover,     // a rectangle (x, y, rx wide, ry high) filled with attribute 0
 };
 
 struct RecordedShape {
-  ShapeKind kind = ShapeKind::point;
+  ShapeKind kind = ShapeKind::polyline;
   std::uint8_t color = 0;  // attribute number
   std::uint8_t glyph = 0;  // character of a text cell
   std::uint16_t clip = 0;  // 0: the screen; otherwise DrawRecord::clips[clip - 1]
@@ -95,7 +94,23 @@ inline void record_line(DrawRecord& record, long x1, long y1, long x2, long y2, 
   }
   record_new_line(record, x1, y1, x2, y2, color, width, height);
 }
-void record_point(DrawRecord& record, long x, long y, int color);
+void record_new_point(DrawRecord& record, long x, long y, int color);
+
+// A point next to the end of the open polyline (a curve plotted point by
+// point) goes on from it: the pixels are the same.
+inline void record_point(DrawRecord& record, long x, long y, int color) {
+  const long dx = x - record.open_x, dy = y - record.open_y;
+  if (color == record.open_color && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 &&
+      record.vertices.size() < kMostRecordVertices) {
+    if (dx == 0 && dy == 0) return;
+    record.vertices.push_back(RecordVertex{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+    ++record.shapes.back().count;
+    record.open_x = x;
+    record.open_y = y;
+    return;
+  }
+  record_new_point(record, x, y, color);
+}
 void record_circle(DrawRecord& record, double cx, double cy, double rx, double ry, int color);
 void record_glyph(DrawRecord& record, int x, int y, int cell_width, int cell_height, unsigned char ch, int color);
 
