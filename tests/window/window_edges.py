@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The real zylometra window under Xvfb, with no window manager, at its edges:
-a huge size set from outside is held to the screen, and a flood of keys
-injected at full speed reaches the program as the same keys do through
+a script to type ahead past 16 MiB (or endless) is refused before any window
+opens, a huge size set from outside is held to the screen, and a flood of
+keys injected at full speed reaches the program as the same keys do through
 zylometra-snap.
 
     window_edges.py ZYLOMETRA ZYLOMETRA_SNAP"""
@@ -75,6 +76,20 @@ def stop(program):
     program.wait(timeout=10)
 
 
+def script_limit_case(work):
+    """zylometra FILE types a script ahead: one past 16 MiB, or /dev/zero, is refused at once."""
+    over = os.path.join(work, "over.keys")
+    with open(over, "wb") as f:
+        f.write(b"x" * (16 * 1024 * 1024 + 1))
+    for script in (over, "/dev/zero"):
+        started = time.time()
+        done = subprocess.run([os.path.abspath(WINDOW_BINARY), script], env=ENV, capture_output=True, text=True,
+                              timeout=20)
+        lines = done.stderr.splitlines()
+        check(done.returncode == 2 and len(lines) == 1 and "larger than 16 MiB" in lines[0],
+              "%s is refused with status 2 and one line in %.1f s: %s" % (script, time.time() - started, lines))
+
+
 def huge_size_case(work):
     """xdotool windowsize 32767 32767: with no window manager nothing else says no."""
     program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=ENV, cwd=work)
@@ -140,6 +155,7 @@ def main():
     ENV["DISPLAY"] = ":" + os.read(read_end, 64).decode().strip()
     try:
         with tempfile.TemporaryDirectory() as work:
+            script_limit_case(work)
             huge_size_case(work)
             key_flood_case(work)
     finally:
