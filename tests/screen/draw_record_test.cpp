@@ -33,18 +33,21 @@ TEST(DrawRecord, JoinedLinesOfOneColourAreOnePolyline) {
 TEST(DrawRecord, ShapesKeepTheirKindsAndClearingForgetsThem) {
   Screen s = ega();
   draw_point(s, 3.4, 4.6, 17);  // colours are masked as the pixels are
+  draw_point(s, 4, 6, 1);       // next to it: the same curve
+  draw_point(s, 4, 6, 1);       // the same pixel: nothing new
   draw_circle(s, 100, 100, 30, 9, 0.8);
   draw_circle(s, 200, 100, 0.2, 9, 1);  // a circle smaller than a pixel is a point
   locate(s, 2, 3);
   print_text(s, "A");
   ASSERT_EQ(s.record.shapes.size(), 4u);
-  EXPECT_EQ(s.record.shapes[0].kind, ShapeKind::point);
+  EXPECT_EQ(s.record.shapes[0].kind, ShapeKind::polyline);
   EXPECT_EQ(s.record.shapes[0].color, 1);
-  EXPECT_EQ(s.record.shapes[0].x, 3);
-  EXPECT_EQ(s.record.shapes[0].y, 5);
+  ASSERT_EQ(s.record.shapes[0].count, 2u);
+  EXPECT_EQ(s.record.vertices[0], (RecordVertex{3, 5}));
+  EXPECT_EQ(s.record.vertices[1], (RecordVertex{4, 6}));
   EXPECT_EQ(s.record.shapes[1].kind, ShapeKind::circle);
   EXPECT_DOUBLE_EQ(s.record.shapes[1].ry, 24);
-  EXPECT_EQ(s.record.shapes[2].kind, ShapeKind::point);
+  EXPECT_EQ(s.record.shapes[2].count, 1u);
   const RecordedShape& glyph = s.record.shapes[3];
   EXPECT_EQ(glyph.kind, ShapeKind::glyph);
   EXPECT_EQ(glyph.glyph, 'A');
