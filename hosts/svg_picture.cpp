@@ -159,13 +159,16 @@ class PixelPath {
 };
 
 void put_polyline(SvgWriter& svg, const DrawRecord& record, const RecordedShape& shape) {
-  const RecordVertex first = record.vertices[shape.first];
-  if (shape.count == 1) return put_rect(svg, first.x, first.y, 1, 1, shape.color);
+  const std::uint32_t first = shape.first, last = shape.first + shape.count - 1;
+  if (shape.count == 1) return put_rect(svg, record.vertices[first].x, record.vertices[first].y, 1, 1, shape.color);
   svg.put("<path stroke=\"%s\" d=\"", svg.colour(shape.color));
   PixelPath path(svg);
-  path.visit(first.x, first.y);
-  for (std::uint32_t i = shape.first; i + 1 < shape.first + shape.count; ++i)
-    path.line(record.vertices[i], record.vertices[i + 1]);
+  // Each line walked the way the display drew it; a backward polyline from its end.
+  if (shape.backward) {
+    for (std::uint32_t i = last; i > first; --i) path.line(record.vertices[i], record.vertices[i - 1]);
+  } else {
+    for (std::uint32_t i = first; i < last; ++i) path.line(record.vertices[i], record.vertices[i + 1]);
+  }
   path.finish();
   svg.put("\"/>\n");
 }

@@ -20,10 +20,30 @@ bool room_for(DrawRecord& record, std::size_t shapes, std::size_t vertices) {
   return false;
 }
 
-void open_polyline(DrawRecord& record, long x, long y, int color) {
+void open_polyline(DrawRecord& record, long x, long y, int color, bool backward = false) {
   record.open_color = color;
   record.open_x = x;
   record.open_y = y;
+  record.open_backward = backward;
+}
+
+// A line drawn to the start of a polyline of one line, in its colour: the two
+// run backward (a curve drawn from each sample back to the one before).
+bool turn_backward(DrawRecord& record, RecordVertex from, RecordVertex to, long x1, long y1, int color) {
+  if (record.shapes.empty() || record.lost) return false;
+  RecordedShape& last = record.shapes.back();
+  if (last.kind != ShapeKind::polyline || last.color != color || last.clip != 0 || last.backward ||
+      last.count != 2 || last.first + 2 != record.vertices.size() || from == to)
+    return false;
+  RecordVertex& start = record.vertices[last.first];
+  RecordVertex& end = record.vertices[last.first + 1];
+  if (!(start == to) || !room_for(record, 0, 1)) return false;
+  std::swap(start, end);
+  record.vertices.push_back(from);
+  last.count = 3;
+  last.backward = true;
+  open_polyline(record, x1, y1, color, true);
+  return true;
 }
 
 RecordVertex vertex(long x, long y) {
@@ -39,7 +59,7 @@ RecordVertex vertex(long x, long y) {
 RecordedShape* joinable_polyline(DrawRecord& record, RecordVertex from, int color) {
   if (record.shapes.empty()) return nullptr;
   RecordedShape& last = record.shapes.back();
-  if (last.kind != ShapeKind::polyline || last.color != color || last.clip != 0) return nullptr;
+  if (last.kind != ShapeKind::polyline || last.color != color || last.clip != 0 || last.backward) return nullptr;
   if (last.first + last.count != record.vertices.size() || !(record.vertices.back() == from)) return nullptr;
   return &last;
 }
@@ -133,6 +153,7 @@ void record_new_line(DrawRecord& record, long x1, long y1, long x2, long y2, int
   if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= width || std::min(y1, y2) >= height)
     return;  // nothing of it shows
   const RecordVertex from = vertex(x1, y1), to = vertex(x2, y2);
+  if (turn_backward(record, from, to, x1, y1, color)) return;
   if (RecordedShape* polyline = joinable_polyline(record, from, color)) {
     if (to == from || !room_for(record, 0, 1)) return;
     record.vertices.push_back(to);

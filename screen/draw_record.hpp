@@ -30,7 +30,8 @@ struct RecordRect {
 };
 
 enum class ShapeKind : std::uint8_t {
-  polyline,  // vertices [first, first + count): Bresenham lines through pixel centres (one: a point)
+  polyline,  // vertices [first, first + count): Bresenham lines through pixel centres (one: a point);
+             // `backward`: each line was drawn from the later vertex to the earlier
   circle,    // centre (x, y), radii rx and ry
   glyph,     // a text cell: top-left pixel (x, y), rx by ry pixels, character `glyph` in `color` on 0
   cover,     // a rectangle (x, y, rx wide, ry high) filled with attribute 0
@@ -41,6 +42,7 @@ struct RecordedShape {
   std::uint8_t color = 0;  // attribute number
   std::uint8_t glyph = 0;  // character of a text cell
   std::uint16_t clip = 0;  // 0: the screen; otherwise DrawRecord::clips[clip - 1]
+  bool backward = false;
   std::uint32_t first = 0;
   std::uint32_t count = 0;
   double x = 0, y = 0, rx = 0, ry = 0;
@@ -64,11 +66,13 @@ struct DrawRecord {
   std::vector<RecordRect> clips;
   bool lost = false;
   bool unwanted = false;  // lost for good: no picture will be written from it
-  // The last shape when it is a polyline a line from (open_x, open_y) in
-  // open_color continues; open_color -1 when there is none.
+  // The last shape when it is a polyline that a line in open_color goes on
+  // from: one from (open_x, open_y), or, when it runs backward, one to there;
+  // open_color -1 when there is none.
   int open_color = -1;
   long open_x = 0;
   long open_y = 0;
+  bool open_backward = false;
 };
 
 // Forgets everything: a cleared screen.
@@ -87,14 +91,19 @@ void record_new_line(DrawRecord& record, long x1, long y1, long x2, long y2, int
 // case) costs one compare and one stored vertex; the rest is out of line.
 // The drawing code has clipped the ends to a few thousand pixels of the screen.
 inline void record_line(DrawRecord& record, long x1, long y1, long x2, long y2, int color, int width, int height) {
-  if (color == record.open_color && x1 == record.open_x && y1 == record.open_y &&
-      record.vertices.size() < kMostRecordVertices) {
-    if (x2 == x1 && y2 == y1) return;
-    record.vertices.push_back(RecordVertex{static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2)});
-    ++record.shapes.back().count;
-    record.open_x = x2;
-    record.open_y = y2;
-    return;
+  if (color == record.open_color && record.vertices.size() < kMostRecordVertices) {
+    // A curve drawn from each new sample back to the one before runs backward.
+    const bool goes_on = record.open_backward ? x2 == record.open_x && y2 == record.open_y
+                                              : x1 == record.open_x && y1 == record.open_y;
+    if (goes_on) {
+      if (x2 == x1 && y2 == y1) return;
+      const long x = record.open_backward ? x1 : x2, y = record.open_backward ? y1 : y2;
+      record.vertices.push_back(RecordVertex{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+      ++record.shapes.back().count;
+      record.open_x = x;
+      record.open_y = y;
+      return;
+    }
   }
   record_new_line(record, x1, y1, x2, y2, color, width, height);
 }

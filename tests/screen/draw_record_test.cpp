@@ -30,6 +30,21 @@ TEST(DrawRecord, JoinedLinesOfOneColourAreOnePolyline) {
   EXPECT_EQ(s.record.shapes[1].color, 12);
 }
 
+TEST(DrawRecord, ACurveDrawnBackFromEachSampleIsOnePolylineRunningBackward) {
+  Screen s = ega();
+  draw_line(s, 10, 0, 0, 0, 14);   // each line from the new sample to the one before
+  draw_line(s, 20, 7, 10, 0, 14);
+  draw_line(s, 30, 3, 20, 7, 14);
+  draw_line(s, 31, 3, 30, 3, 12);  // another colour: another shape
+  ASSERT_EQ(s.record.shapes.size(), 2u);
+  const RecordedShape& curve = s.record.shapes[0];
+  EXPECT_TRUE(curve.backward);
+  ASSERT_EQ(curve.count, 4u);
+  EXPECT_EQ(s.record.vertices[curve.first], (RecordVertex{0, 0}));
+  EXPECT_EQ(s.record.vertices[curve.first + 3], (RecordVertex{30, 3}));
+  EXPECT_FALSE(s.record.shapes[1].backward);
+}
+
 TEST(DrawRecord, ShapesKeepTheirKindsAndClearingForgetsThem) {
   Screen s = ega();
   draw_point(s, 3.4, 4.6, 17);  // colours are masked as the pixels are
