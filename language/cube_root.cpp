@@ -45,14 +45,51 @@ int compare_with_cube(std::uint64_t x_units, std::uint64_t a) {
   return cube_low == 0 ? 0 : -1;
 }
 
+// The cheap decision, taken on all but about one argument in 2^19. The
+// argument s = X·2^-52 is in [1, 8) and r = R·2^-52 = cbrt(s) in [1, 2],
+// a few units off at times (the C library's cbrt is). The doubles near r
+// are (R + k)·2^-52 with midpoints r + (2k ± 1)·h between them, h = 2^-53.
+// For the true root t = r + δ,
+//   d = s − r³ = δ·(3r² + 3rδ + δ²),  so  δ·2^52 = u·(1 + ρ),
+//   u = d·2^52 / (3r²),  |ρ| ≤ 2|δ|/r.
+// The rough check |s − r³| < 2^-40 (in doubles, off by under 2^-49) makes
+// |d| < 2^-39.9, so D = X·2^104 − R³ = d·2^156 is below 2^117 in size and
+// exact from 128-bit arithmetic that wraps. u is taken as
+// ⌊D / 2^50⌋ · r · 2^-54 / (3s), using 1/r² = (r/s) / (1 − d/s): relative
+// errors |d/s| < 2^-39, |ρ| < 2^-40 and five roundings, absolute 2^-55 from
+// the floor, with |u| < 2^11, put the computed u within 2^-26 of δ·2^52.
+// So when u lies within 1/2 − 2^-20 of a whole k, t lies strictly between
+// the midpoints around (R + k)·2^-52, which is then the nearest double. At
+// the ends of [1, 2] the outer midpoints are farther than assumed, which
+// only narrows what is accepted (and 1 ≤ t < 2). The division by s does not
+// wait for the root. Returns the root's units, or 0 when the exact
+// comparison must decide.
+std::uint64_t quick_root_units(std::uint64_t x_units, double scaled, double first) {
+  const double units_per_step = 0x1p-54 / (3 * scaled);
+  if (!(first >= 1 && first <= 2 && std::fabs(scaled - first * first * first) < 0x1p-40)) return 0;
+  // 1.0 has the bits 1023·2^52 and 2.0 1024·2^52, so this is R on all of [1, 2].
+  const std::uint64_t r = bits_of(first) - (std::uint64_t{kExponentBias - 1} << kFractionBits);
+  const u128 cube_low = static_cast<u128>(r) * r * r;  // R³ mod 2^128
+  const u128 difference = (static_cast<u128>(x_units) << 104) - cube_low;
+  __extension__ typedef __int128 i128;
+  const auto steps = static_cast<std::int64_t>(static_cast<i128>(difference) >> 50);
+  const double units_off = static_cast<double>(steps) * (first * units_per_step);
+  constexpr double kRoundingShift = 0x1.8p52;  // adding and taking it away rounds to a whole number
+  const double whole = (units_off + kRoundingShift) - kRoundingShift;
+  if (!(std::fabs(units_off - whole) <= 0.5 - 0x1p-20)) return 0;
+  const auto root = static_cast<std::int64_t>(r) + static_cast<std::int64_t>(whole);
+  if (root < static_cast<std::int64_t>(kOne) || root > static_cast<std::int64_t>(2 * kOne)) return 0;
+  return static_cast<std::uint64_t>(root);
+}
+
 // The root of an argument X·2^-52 in [1, 8), as R·2^-52 with R in
 // [2^52, 2^53]: the library's root, then moved to the neighbour while the
 // true root lies beyond the midpoint (2R ± 1)·2^-53 between them. A cube is
 // never a midpoint's (an odd number cubed against an even one), so there are
-// no ties.
-std::uint64_t root_units(std::uint64_t x_units, double scaled) {
-  const double first = std::cbrt(scaled);  // in [1, 2]
-  std::uint64_t r = first >= 2 ? 2 * kOne : kOne | (bits_of(first) & kFractionMask);
+// no ties. first is the library's root of the argument, near [1, 2].
+std::uint64_t root_units(std::uint64_t x_units, double scaled, double first) {
+  if (const std::uint64_t quick = quick_root_units(x_units, scaled, first)) return quick;
+  std::uint64_t r = first < 1 ? kOne : first >= 2 ? 2 * kOne : kOne | (bits_of(first) & kFractionMask);
   while (compare_with_cube(x_units, 2 * r + 1) > 0) ++r;
   while (r > kOne && compare_with_cube(x_units, 2 * r - 1) < 0) --r;
   return r;
@@ -68,6 +105,8 @@ double cube_root(double x) {
   // [1, 8), whose root is in [1, 2] and scales back by 2^k exactly (no cube
   // root of a double is subnormal).
   const auto bits = bits_of(x);
+  // Asked first: the scaling below does not wait for it.
+  const double library_root = std::cbrt(std::fabs(x));
   std::uint64_t mantissa = bits & kFractionMask;
   int e = static_cast<int>((bits >> kFractionBits) & 0x7FF) - kExponentBias;
   if (e == -kExponentBias) {  // subnormal: bring the leading bit up to bit 52
@@ -81,7 +120,9 @@ double cube_root(double x) {
   const int rest = e - 3 * k;  // 0, 1 or 2
   const auto scaled_exponent = static_cast<std::uint64_t>(kExponentBias + rest) << kFractionBits;
   const double scaled = double_of(scaled_exponent | (mantissa & kFractionMask));
-  const std::uint64_t r = root_units(mantissa << rest, scaled);
+  // The library's root times 2^-k, exactly (it is a normal double).
+  const double first = double_of(bits_of(library_root) - static_cast<std::uint64_t>(k) * kOne);
+  const std::uint64_t r = root_units(mantissa << rest, scaled, first);
   const int root_exponent = r == 2 * kOne ? k + 1 : k;
   const std::uint64_t root_fraction = r == 2 * kOne ? 0 : r - kOne;
   return double_of((bits & kSignBit) |

@@ -90,6 +90,23 @@ TEST(CubeRoot, RootsNextToAMidpointAreCorrectlyRounded) {
   }
 }
 
+TEST(CubeRoot, RootsWithinAHairOfAMidpointAreCorrectlyRounded) {
+  // Each pair holds the two doubles around m³ for a midpoint m between two
+  // doubles; one of each pair has its root within 2^-83 of m, closer than
+  // any floating-point estimate of the root can settle.
+  Reference reference;
+  for (double x : {0x1.a0da733dc80ddp+0, 0x1.a0da733dc80dep+0, 0x1.a0da77eb30649p+0,
+                   0x1.a0da77eb3064ap+0, 0x1.a0da8a0d28645p+0, 0x1.a0da8a0d28646p+0,
+                   0x1.4e2b6d1f6712fp+1, 0x1.4e2b6d1f67130p+1, 0x1.4e2b71962be07p+1,
+                   0x1.4e2b71962be08p+1}) {
+    for (int k : {0, 3, -3, 300, -300, -1020}) {
+      const double scaled = std::ldexp(x, k);
+      EXPECT_EQ(cube_root(scaled), reference.cube_root(scaled)) << std::hexfloat << scaled;
+      EXPECT_EQ(cube_root(-scaled), -reference.cube_root(scaled)) << std::hexfloat << scaled;
+    }
+  }
+}
+
 TEST(CubeRoot, EndsOfTheRange) {
   Reference reference;
   for (double x : {DBL_MAX, DBL_MIN, DBL_TRUE_MIN, 8.0, std::nextafter(8.0, 0.0), 1.0,
