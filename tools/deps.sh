@@ -1,19 +1,28 @@
 #!/bin/sh
 # Installs what ZYLOMETRA needs on Debian 12: `deps.sh` what building and
-# running it takes; `deps.sh --tests` also everything its tests use.
+# running it takes; `deps.sh --tests` also everything its tests use;
+# `deps.sh --package` what building and checking its Debian packages takes.
 set -eu
 case "${1:-}" in
-  "") tests=no ;;
-  --tests) tests=yes ;;
-  *) echo "usage: tools/deps.sh [--tests]" >&2; exit 2 ;;
+  "") what=build ;;
+  --tests) what=tests ;;
+  --package) what=package ;;
+  *) echo "usage: tools/deps.sh [--tests | --package]" >&2; exit 2 ;;
 esac
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
+if [ "$what" = package ]; then
+  # The build dependencies are the ones debian/control lists; lintian checks
+  # the packages made.
+  $SUDO apt-get build-dep -y -qq --no-install-recommends "$(cd "$(dirname "$0")/.." && pwd)" >/dev/null
+  $SUDO apt-get install -y -qq --no-install-recommends dpkg-dev lintian >/dev/null
+  exit 0
+fi
 $SUDO apt-get install -y -qq --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   libsdl2-dev libpng-dev zlib1g-dev kbd libgtest-dev >/dev/null
-[ "$tests" = yes ] || exit 0
+[ "$what" = tests ] || exit 0
 $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev \
   clang libclang-rt-14-dev \
