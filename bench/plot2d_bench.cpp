@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "app/context.hpp"
+#include "forms/context.hpp"
 #include "language/translate.hpp"
 #include "plot2d/curve_plotters.hpp"
 #include "plot2d/plot_screen.hpp"
@@ -26,7 +26,7 @@ void set_up(ProgramContext& ctx, CoordKind kind, const std::string& f, const std
 }
 
 void draw(ProgramContext& ctx, void (*curve)(ProgramContext&)) {
-  prepare_plot_screen(ctx);
+  prepare_plot_screen(plot_parts(ctx));
   curve(ctx);
   benchmark::DoNotOptimize(ctx.screen.framebuffer.data());
 }

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/context.hpp"
+#include "forms/context.hpp"
 #include "language/translate.hpp"
 #include "plot3d/parametric_surface.hpp"
 #include "plot3d/space_curve.hpp"
@@ -54,8 +54,8 @@ void BM_HiddenLineSurfaceAndCurve(benchmark::State& state) {
   for (auto _ : state) {
     clear_screen(ctx.screen);
     draw_view_box(ctx.screen, ctx.settings, ctx.geometry);
-    plot_surface_xy(ctx);
-    plot_space_curve(ctx, Graph3d::rectangular);
+    plot_surface_xy(plot_parts(ctx), ctx.plot3d);
+    plot_space_curve(plot_parts(ctx), Graph3d::rectangular);
     redraw_front_edges(ctx.screen, ctx.geometry);
     benchmark::DoNotOptimize(ctx.screen.framebuffer.data());
   }
@@ -68,8 +68,8 @@ void BM_ParametricMeshAndCurve(benchmark::State& state) {
   for (auto _ : state) {
     clear_screen(ctx.screen);
     draw_view_box(ctx.screen, ctx.settings, ctx.geometry);
-    plot_parametric_surface(ctx);
-    plot_space_curve(ctx, Graph3d::parametric);
+    plot_parametric_surface(plot_parts(ctx), ctx.plot3d.rows);
+    plot_space_curve(plot_parts(ctx), Graph3d::parametric);
     redraw_front_edges(ctx.screen, ctx.geometry);
     benchmark::DoNotOptimize(ctx.screen.framebuffer.data());
   }

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "language/translate.hpp"
 #include "plot2d/display_geometry.hpp"
 
 namespace zylo {
@@ -81,17 +80,6 @@ void dispatch_closing_steps(ProgramContext& ctx) {
   clear_screen(screen);
   select_display_geometry(ctx.geometry, display.display_mode);
   if (display.screen_mode == 9) set_ega_plot_screen(screen);
-}
-
-void write_thinking_line(Screen& screen) { print_text(screen, kThinkingLine, LineEnd::end); }
-
-bool translate_for_plot(ProgramContext& ctx, std::string_view text, int slot) {
-  const std::string handed_over = std::string(text) + " ";
-  if (translate_function(ctx.functions, handed_over, slot, ctx.request.notation_letter) == Translation::ok)
-    return true;
-  report_function_error(ctx.screen, handed_over);
-  ctx.end_message = "error in function" + handed_over;
-  return false;
 }
 
 }  // namespace zylo

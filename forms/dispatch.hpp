@@ -1,16 +1,13 @@
 #pragma once
 // What both checks do after ESC on a set-up form besides their own checks:
 // the opening steps (quit, return to the opening menu, notation), the closing
-// steps (display mode, colour step, old or new graph, geometry and palette),
-// and the translation of the texts a graph needs.
+// steps (display mode, colour step, old or new graph, geometry and palette).
 #include <optional>
-#include <string_view>
 
-#include "app/main_cycle.hpp"
+#include "forms/context.hpp"
+#include "forms/stage.hpp"
 
 namespace zylo {
-
-inline constexpr const char* kThinkingLine = "Wait while I think...........";
 
 // Entry 1 and last_key "%". Then "quit?  " "yes" switches to text mode,
 // clears and ends the program (Stage::ended); "Return to opening menu?  "
@@ -24,14 +21,5 @@ std::optional<Stage> dispatch_opening_steps(ProgramContext& ctx);
 // selects the display geometry; in "ega" enters mode 9 again with the plot
 // palette and colours 8 on 32.
 void dispatch_closing_steps(ProgramContext& ctx);
-
-// Writes "Wait while I think..........." and ends the line.
-void write_thinking_line(Screen& screen);
-
-// Translates `text` with one blank appended into `slot` in the notation of
-// the request. False when the infix reader cannot read it: "error in
-// function" and the text are on the screen, ctx.end_message holds what was
-// written, and the caller ends the program (Stage::ended).
-bool translate_for_plot(ProgramContext& ctx, std::string_view text, int slot);
 
 }  // namespace zylo

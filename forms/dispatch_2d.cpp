@@ -4,8 +4,8 @@
 #include "forms/dispatch.hpp"
 #include "forms/dispatch_2d.hpp"
 #include "forms/forms.hpp"
-#include "plot2d/curve_plotters.hpp"
-#include "plot2d/plot_screen.hpp"
+#include "forms/function_texts.hpp"
+#include "plot2d/plot_run.hpp"
 
 namespace zylo {
 
@@ -54,22 +54,16 @@ void clamp_counts(PlotSettings& s) {
   if (s.coord_kind == CoordKind::parametric && s.t_count > kMostTValues) s.t_count = kMostTValues;
 }
 
-struct TextSlot {
-  const std::string PlotSettings::*text;
-  int slot;
-};
-
 struct PlotStart2d {
   CoordKind kind;
   bool clear_first;
   TextSlot texts[2];  // slot 0 marks an unused place
-  Stage (*plot)(ProgramContext& ctx);
 };
 
 constexpr PlotStart2d kPlotStarts[] = {
-    {CoordKind::parametric, true, {{&PlotSettings::f_of_t, 1}, {&PlotSettings::g_of_t, 2}}, plot_parametric},
-    {CoordKind::polar, false, {{&PlotSettings::f_of_t, 1}, {nullptr, 0}}, plot_polar},
-    {CoordKind::rectangular, false, {{&PlotSettings::f_of_x, 1}, {nullptr, 0}}, plot_rectangular},
+    {CoordKind::parametric, true, {{&PlotSettings::f_of_t, 1}, {&PlotSettings::g_of_t, 2}}},
+    {CoordKind::polar, false, {{&PlotSettings::f_of_t, 1}, {nullptr, 0}}},
+    {CoordKind::rectangular, false, {{&PlotSettings::f_of_x, 1}, {nullptr, 0}}},
 };
 
 const PlotStart2d& plot_start(CoordKind kind) {
@@ -84,8 +78,8 @@ Stage start_2d_plot(ProgramContext& ctx) {
   write_thinking_line(ctx.screen);
   for (const TextSlot& text : start.texts)
     if (text.slot != 0 && !translate_for_plot(ctx, ctx.settings.*text.text, text.slot)) return Stage::ended;
-  prepare_plot_screen(ctx);
-  return start.plot(ctx);
+  run_2d_plot(plot_parts(ctx));
+  return Stage::form_2d_start;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A two-dimensional graph from given settings, as ESC on the 2-D form would
 // start it: for tests, tools and scripted runs that set the settings directly.
-#include "app/main_cycle.hpp"
+#include "forms/context.hpp"
+#include "forms/stage.hpp"
 
 namespace zylo {
 

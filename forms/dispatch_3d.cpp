@@ -4,6 +4,7 @@
 #include "forms/dispatch.hpp"
 #include "forms/dispatch_3d.hpp"
 #include "forms/forms.hpp"
+#include "forms/function_texts.hpp"
 #include "plot3d/plot_run.hpp"
 
 namespace zylo {
@@ -67,6 +68,42 @@ bool nothing_to_draw(const PlotSettings& s) {
   return s.draw_curve == "no " && s.draw_surface == "no ";
 }
 
+constexpr TextSlot kRectangularSurface[] = {{&PlotSettings::f_of_x, 1}};
+constexpr TextSlot kParametricSurface[] = {
+    {&PlotSettings::f_of_uv, 1}, {&PlotSettings::g_of_uv, 2}, {&PlotSettings::h_of_uv, 3}};
+constexpr TextSlot kRectangularCurve[] = {
+    {&PlotSettings::f_of_t, 2}, {&PlotSettings::g_of_t, 3}, {&PlotSettings::h_of_t, 4}};
+constexpr TextSlot kParametricCurve[] = {
+    {&PlotSettings::f_of_t, 4}, {&PlotSettings::g_of_t, 5}, {&PlotSettings::h_of_t, 6}};
+
+// The texts of the wanted parts; false after one that cannot be read (the
+// message is on the screen).
+bool translate_3d_texts(ProgramContext& ctx) {
+  const PlotSettings& s = ctx.settings;
+  const bool is_parametric = parametric(s);
+  if (s.draw_surface != "no " &&
+      !translate_texts(ctx, is_parametric ? std::span<const TextSlot>(kParametricSurface)
+                                          : std::span<const TextSlot>(kRectangularSurface)))
+    return false;
+  if (s.draw_curve != "no " &&
+      !translate_texts(ctx, is_parametric ? std::span<const TextSlot>(kParametricCurve)
+                                          : std::span<const TextSlot>(kRectangularCurve)))
+    return false;
+  return true;
+}
+
+Stage start_3d_plot(ProgramContext& ctx) {
+  write_thinking_line(ctx.screen);
+  if (parametric(ctx.settings))
+    choose_parametric_colors(ctx.settings, display_of(ctx.request.display_letter));
+  if (!translate_3d_texts(ctx)) return Stage::ended;
+  if (parametric(ctx.settings))
+    plot_3d_parametric(plot_parts(ctx), ctx.plot3d);
+  else
+    plot_3d_rectangular(plot_parts(ctx), ctx.plot3d);
+  return Stage::form_3d_start;
+}
+
 }  // namespace
 
 Stage validate_3d(ProgramContext& ctx) {
@@ -78,7 +115,7 @@ Stage validate_3d(ProgramContext& ctx) {
   // Neither surface nor curve: back to the welcome screen and the defaults.
   if (nothing_to_draw(ctx.settings)) return Stage::opening;
   dispatch_closing_steps(ctx);
-  return parametric(ctx.settings) ? plot_3d_parametric(ctx) : plot_3d_rectangular(ctx);
+  return start_3d_plot(ctx);
 }
 
 Stage plot_3d_from_settings(ProgramContext& ctx, const PlotSettings& settings) {

@@ -1,7 +1,8 @@
 #pragma once
 // A three-dimensional graph from given settings, as ESC on the 3-D form
 // would start it: for tests and scripted runs while no form sets them.
-#include "app/main_cycle.hpp"
+#include "forms/context.hpp"
+#include "forms/stage.hpp"
 
 namespace zylo {
 

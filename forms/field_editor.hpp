@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/context.hpp"
+#include "forms/context.hpp"
 
 namespace zylo {
 

@@ -5,7 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "app/main_cycle.hpp"
+#include "forms/context.hpp"
+#include "forms/stage.hpp"
 #include "forms/field_editor.hpp"
 
 namespace zylo {

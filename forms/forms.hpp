@@ -1,6 +1,7 @@
 #pragma once
 // The two set-up forms and the checks and dispatch after ESC.
-#include "app/main_cycle.hpp"
+#include "forms/context.hpp"
+#include "forms/stage.hpp"
 
 namespace zylo {
 

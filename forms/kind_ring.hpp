@@ -2,7 +2,8 @@
 // RETURN on the coordinate-system entry of either form: the next of the five
 // kinds of graph, 2-D parametric, rectangular and polar, then 3-D parametric
 // and rectangular, and back to 2-D parametric.
-#include "app/main_cycle.hpp"
+#include "forms/context.hpp"
+#include "forms/stage.hpp"
 
 namespace zylo {
 

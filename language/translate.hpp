@@ -11,13 +11,11 @@
 
 namespace zylo {
 
-struct Screen;
-
 enum class Translation { ok, function_error };
 
 // Postfix reader for notation_letter 'r', infix reader for any other letter.
 // function_error is returned only by the infix reader (and for a slot outside
-// 1..6); the caller reports it and ends the program.
+// 1..6); the caller reports it.
 Translation translate_function(FunctionMachine& machine, std::string_view text, int slot,
                                char notation_letter);
 
@@ -31,14 +29,5 @@ Translation translate_infix(FunctionMachine& machine, std::string_view text, int
 // Postfix: one code per word and operator character, in text order; always ok
 // for slots 1..6. Words past the 100th code are not read.
 Translation translate_postfix(FunctionMachine& machine, std::string_view text, int slot);
-
-// Prints "error in function" directly followed by the text (trailing blank
-// included) and ends the line. Ending the program is the caller's part.
-void report_function_error(Screen& screen, std::string_view text);
-
-// translate_function, reporting a function error on the screen. Returns false
-// when the text could not be read; the caller then ends the program.
-bool translate_or_report(FunctionMachine& machine, Screen& screen, std::string_view text,
-                         int slot, char notation_letter);
 
 }  // namespace zylo

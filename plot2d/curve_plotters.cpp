@@ -69,13 +69,13 @@ long parametric_sample_limit(double t_count) {
 
 }  // namespace
 
-void draw_rectangular_curve(ProgramContext& ctx) {
-  Screen& screen = ctx.screen;
-  FunctionMachine& m = ctx.functions;
-  const PlotSettings& s = ctx.settings;
-  const double d = ctx.geometry.polar_divisor;
-  const double h = plot_area(ctx.geometry).height;
-  const int color = advance_curve_color(ctx.settings);
+void draw_rectangular_curve(const PlotParts& plot) {
+  Screen& screen = plot.screen;
+  FunctionMachine& m = plot.functions;
+  const PlotSettings& s = plot.settings;
+  const double d = plot.geometry.polar_divisor;
+  const double h = plot_area(plot.geometry).height;
+  const int color = advance_curve_color(plot.settings);
   const double step = bounded_pixel_step(s.pixel_step);
   PixelPoint previous;
   for (double p = 0; p <= 640 / d; p += step) {
@@ -98,14 +98,14 @@ void draw_rectangular_curve(ProgramContext& ctx) {
   }
 }
 
-void draw_polar_curve(ProgramContext& ctx) {
-  Screen& screen = ctx.screen;
-  FunctionMachine& m = ctx.functions;
-  const PlotSettings& s = ctx.settings;
-  const DisplayGeometry& g = ctx.geometry;
+void draw_polar_curve(const PlotParts& plot) {
+  Screen& screen = plot.screen;
+  FunctionMachine& m = plot.functions;
+  const PlotSettings& s = plot.settings;
+  const DisplayGeometry& g = plot.geometry;
   const PlotArea a = plot_area(g);
   const double radius = s.y_max, start = s.t_min, finish = s.t_max;
-  const int color = advance_curve_color(ctx.settings);
+  const int color = advance_curve_color(plot.settings);
   const double step = bounded_pixel_step(s.pixel_step);
   PixelPoint previous;
   for (double p = 0; p <= 2880; p += step) {
@@ -132,12 +132,12 @@ void draw_polar_curve(ProgramContext& ctx) {
 
 // Segments start from the second sample on, whichever way t runs, so a graph
 // with t_min above t_max is drawn as a curve too.
-void draw_parametric_curve(ProgramContext& ctx) {
-  Screen& screen = ctx.screen;
-  FunctionMachine& m = ctx.functions;
-  const PlotSettings& s = ctx.settings;
-  const double h = plot_area(ctx.geometry).height;
-  const int color = advance_curve_color(ctx.settings);
+void draw_parametric_curve(const PlotParts& plot) {
+  Screen& screen = plot.screen;
+  FunctionMachine& m = plot.functions;
+  const PlotSettings& s = plot.settings;
+  const double h = plot_area(plot.geometry).height;
+  const int color = advance_curve_color(plot.settings);
   const double dt = (s.t_max - s.t_min) / s.t_count;
   const long limit = parametric_sample_limit(s.t_count);
   PixelPoint previous;
@@ -152,28 +152,13 @@ void draw_parametric_curve(ProgramContext& ctx) {
     const double x = m.vars.x, y = m.vars.y;
     const bool defined = m.point_valid == 1;
     if (!between_limits(x, s.x_min, s.x_max) || !between_limits(y, s.y_min, s.y_max)) m.point_valid = 0;
-    const PixelPoint here{single_precision(ctx.geometry.last_column * (x - s.x_min) / (s.x_max - s.x_min)),
+    const PixelPoint here{single_precision(plot.geometry.last_column * (x - s.x_min) / (s.x_max - s.x_min)),
                           single_precision(h - (h - 1) * (y - s.y_min) / (s.y_max - s.y_min))};
     if (k > 0 && m.point_valid == 1 && previous_defined) segment(screen, here, previous, color);
     previous = here;
     previous_defined = defined;
     if (!advance(t, dt)) break;
   }
-}
-
-Stage plot_rectangular(ProgramContext& ctx) {
-  draw_rectangular_curve(ctx);
-  return finish_plot(ctx, CoordKind::rectangular);
-}
-
-Stage plot_polar(ProgramContext& ctx) {
-  draw_polar_curve(ctx);
-  return finish_plot(ctx, CoordKind::polar);
-}
-
-Stage plot_parametric(ProgramContext& ctx) {
-  draw_parametric_curve(ctx);
-  return finish_plot(ctx, CoordKind::parametric);
 }
 
 }  // namespace zylo

@@ -1,6 +1,6 @@
 #pragma once
 // The curves of two-dimensional graphs, drawn into the screen that
-// prepare_plot_screen made, and the end of a plot.
+// prepare_plot_screen made.
 //
 // Each plotter walks its samples by repeated addition, sets the function
 // variables and undefined_floor, evaluates, maps the value to a pixel and
@@ -11,8 +11,7 @@
 // step of rectangular and polar graphs is taken as at least one sixteenth
 // (at most 10241 and 46081 samples), and the parametric walk stops when t no
 // longer advances or after t_count + 1 samples.
-#include "app/context.hpp"
-#include "app/main_cycle.hpp"
+#include "plot2d/plot_parts.hpp"
 
 namespace zylo {
 
@@ -20,23 +19,14 @@ namespace zylo {
 inline constexpr double kFinestPixelStep = 1.0 / 16;
 
 // y = f(x) from slot 1: pixel columns p = 0, n, 2n, ... up to W.
-void draw_rectangular_curve(ProgramContext& ctx);
+void draw_rectangular_curve(const PlotParts& plot);
 
 // r = f(t) from slot 1: p = 0, n, ... up to 2880, 456 steps per revolution.
-void draw_polar_curve(ProgramContext& ctx);
+void draw_polar_curve(const PlotParts& plot);
 
 // x = f(t) from slot 1, y = g(t) from slot 2: t_count steps from t_min to
 // t_max, in either direction. Segments run from each sample to the one before
 // it, so a curve coming back into the window is drawn from outside.
-void draw_parametric_curve(ProgramContext& ctx);
-
-// Saves the picture in two bands, writes the caption on row 23, waits for a
-// key and returns to text mode. Returns Stage::form_2d_start.
-Stage finish_plot(ProgramContext& ctx, CoordKind kind);
-
-// The curve of the kind, then finish_plot.
-Stage plot_rectangular(ProgramContext& ctx);
-Stage plot_polar(ProgramContext& ctx);
-Stage plot_parametric(ProgramContext& ctx);
+void draw_parametric_curve(const PlotParts& plot);
 
 }  // namespace zylo

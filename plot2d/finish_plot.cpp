@@ -1,8 +1,8 @@
-// The end of a two-dimensional plot: saved picture, caption, key, text mode.
+#include "plot2d/finish_plot.hpp"
+
 #include <string>
 
 #include "plot2d/caption.hpp"
-#include "plot2d/curve_plotters.hpp"
 
 namespace zylo {
 
@@ -35,12 +35,12 @@ int bottom_band_last_row(CoordKind kind, const std::string& display_mode) {
   return kTopBandLastRow;
 }
 
-void save_plot_picture(ProgramContext& ctx, CoordKind kind) {
-  const double right = ctx.geometry.last_column;
-  SavedPicture& picture = ctx.saved_picture;
-  save_region(ctx.screen, 0, 0, right, kTopBandLastRow, picture.top);
-  save_region(ctx.screen, 0, kBottomBandFirstRow, right,
-              bottom_band_last_row(kind, ctx.settings.display_mode), picture.bottom);
+void save_plot_picture(const PlotParts& plot, CoordKind kind) {
+  const double right = plot.geometry.last_column;
+  SavedPicture& picture = plot.saved_picture;
+  save_region(plot.screen, 0, 0, right, kTopBandLastRow, picture.top);
+  save_region(plot.screen, 0, kBottomBandFirstRow, right,
+              bottom_band_last_row(kind, plot.settings.display_mode), picture.bottom);
   picture.bottom_row = kBottomBandFirstRow;
 }
 
@@ -56,16 +56,15 @@ std::string caption(const PlotSettings& s, CoordKind kind) {
 
 }  // namespace
 
-Stage finish_plot(ProgramContext& ctx, CoordKind kind) {
-  Screen& screen = ctx.screen;
-  save_plot_picture(ctx, kind);
+void finish_plot(const PlotParts& plot, CoordKind kind) {
+  Screen& screen = plot.screen;
+  save_plot_picture(plot, kind);
   locate(screen, 23, 1);
-  if (ctx.settings.display_mode == "ega") set_color(screen, 15);
-  write_caption(screen, caption(ctx.settings, kind), LineEnd::end);
+  if (plot.settings.display_mode == "ega") set_color(screen, 15);
+  write_caption(screen, caption(plot.settings, kind), LineEnd::end);
   wait_key(screen);
   set_screen_mode(screen, 2);
   set_screen_mode(screen, 0);
-  return Stage::form_2d_start;
 }
 
 }  // namespace zylo

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "plot2d/plot_screen.hpp"
+#include "plot2d/frames.hpp"
 
 namespace zylo {
 
@@ -102,24 +102,24 @@ void draw_radial_lines(Screen& screen, const DisplayGeometry& g) {
 
 }  // namespace
 
-void draw_rectangular_frame(ProgramContext& ctx) {
-  draw_border_and_axes(ctx.screen, ctx.geometry);
-  draw_ticks(ctx.screen, ctx.geometry);
-  print_rectangular_labels(ctx.screen, ctx.settings, plot_area(ctx.geometry));
+void draw_rectangular_frame(const PlotParts& plot) {
+  draw_border_and_axes(plot.screen, plot.geometry);
+  draw_ticks(plot.screen, plot.geometry);
+  print_rectangular_labels(plot.screen, plot.settings, plot_area(plot.geometry));
 }
 
-void draw_polar_frame(ProgramContext& ctx) {
-  Screen& screen = ctx.screen;
-  const DisplayGeometry& g = ctx.geometry;
+void draw_polar_frame(const PlotParts& plot) {
+  Screen& screen = plot.screen;
+  const DisplayGeometry& g = plot.geometry;
   draw_border_and_axes(screen, g);
-  if (ctx.settings.draw_circles != "no ") {
+  if (plot.settings.draw_circles != "no ") {
     draw_coordinate_circles(screen, g);
     draw_radial_lines(screen, g);
   }
   const int c = plot_area(g).text_columns;
   print_label(screen, 2, c / 2 - 1, "Y");
   print_label(screen, 10, c - 2, "X");
-  print_limit(screen, 12, static_cast<int>(66 / g.column_divisor), ctx.settings.y_max);
+  print_limit(screen, 12, static_cast<int>(66 / g.column_divisor), plot.settings.y_max);
 }
 
 }  // namespace zylo

@@ -1,5 +1,7 @@
 #include "plot2d/plot_screen.hpp"
 
+#include "plot2d/frames.hpp"
+
 namespace zylo {
 
 namespace {
@@ -18,28 +20,28 @@ bool saved_in_this_mode(const PixelBuffer& band, const Screen& screen) {
 
 // Drawing over the old graph with nothing to draw over starts a fresh frame,
 // so the curve still has its axes and labels.
-bool put_old_picture_back(ProgramContext& ctx) {
-  return ctx.request.over_old_graph && restore_saved_picture(ctx);
+bool put_old_picture_back(const PlotParts& plot) {
+  return plot.request.over_old_graph && restore_saved_picture(plot);
 }
 
-void prepare_rectangular_screen(ProgramContext& ctx) {
-  Screen& screen = ctx.screen;
-  const PlotSettings& s = ctx.settings;
+void prepare_rectangular_screen(const PlotParts& plot) {
+  Screen& screen = plot.screen;
+  const PlotSettings& s = plot.settings;
   enter_cga_mode_again(screen, s);
   if (is_ega(s)) set_color(screen, 8);
   clear_screen(screen);
-  if (put_old_picture_back(ctx)) return;
-  draw_rectangular_frame(ctx);
+  if (put_old_picture_back(plot)) return;
+  draw_rectangular_frame(plot);
 }
 
-void prepare_polar_screen(ProgramContext& ctx) {
-  Screen& screen = ctx.screen;
-  const PlotSettings& s = ctx.settings;
+void prepare_polar_screen(const PlotParts& plot) {
+  Screen& screen = plot.screen;
+  const PlotSettings& s = plot.settings;
   enter_cga_mode_again(screen, s);
   clear_screen(screen);
-  if (put_old_picture_back(ctx)) return;
+  if (put_old_picture_back(plot)) return;
   if (is_ega(s)) set_color(screen, 8, 0);
-  draw_polar_frame(ctx);
+  draw_polar_frame(plot);
 }
 
 }  // namespace
@@ -52,21 +54,21 @@ int advance_curve_color(PlotSettings& s) {
   return static_cast<int>(s.curve_color);
 }
 
-bool restore_saved_picture(ProgramContext& ctx) {
-  const SavedPicture& picture = ctx.saved_picture;
-  if (!saved_in_this_mode(picture.top, ctx.screen) || !saved_in_this_mode(picture.bottom, ctx.screen))
+bool restore_saved_picture(const PlotParts& plot) {
+  const SavedPicture& picture = plot.saved_picture;
+  if (!saved_in_this_mode(picture.top, plot.screen) || !saved_in_this_mode(picture.bottom, plot.screen))
     return false;
-  restore_region(ctx.screen, 0, 0, picture.top);
-  restore_region(ctx.screen, 0, picture.bottom_row, picture.bottom);
+  restore_region(plot.screen, 0, 0, picture.top);
+  restore_region(plot.screen, 0, picture.bottom_row, picture.bottom);
   return true;
 }
 
-void prepare_plot_screen(ProgramContext& ctx) {
-  if (is_ega(ctx.settings)) set_color(ctx.screen, std::nullopt, 0);
-  if (ctx.settings.coord_kind == CoordKind::polar)
-    prepare_polar_screen(ctx);
+void prepare_plot_screen(const PlotParts& plot) {
+  if (is_ega(plot.settings)) set_color(plot.screen, std::nullopt, 0);
+  if (plot.settings.coord_kind == CoordKind::polar)
+    prepare_polar_screen(plot);
   else
-    prepare_rectangular_screen(ctx);
+    prepare_rectangular_screen(plot);
 }
 
 }  // namespace zylo

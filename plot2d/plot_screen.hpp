@@ -2,7 +2,7 @@
 // The graphics screen of a two-dimensional graph before its curve is drawn:
 // colours, the old picture or a fresh frame with its labels, and the colour
 // of the next curve.
-#include "app/context.hpp"
+#include "plot2d/plot_parts.hpp"
 
 namespace zylo {
 
@@ -14,18 +14,10 @@ int advance_curve_color(PlotSettings& settings);
 // Puts the saved picture back: the top band at (0, 0), the bottom band at
 // its own row. A picture that is missing or was saved in another display
 // mode is not shown; the result says whether anything was put back.
-bool restore_saved_picture(ProgramContext& ctx);
+bool restore_saved_picture(const PlotParts& plot);
 
 // Colours and a cleared screen, then the old picture (when drawing over the
 // old graph and there is one in this mode) or the frame of the kind of graph.
-void prepare_plot_screen(ProgramContext& ctx);
-
-// Border, centre axes, six rows of 21 ticks, and the labels "Y", "X" and the
-// four limits.
-void draw_rectangular_frame(ProgramContext& ctx);
-
-// Border and centre axes, the coordinate circles and radial lines unless
-// draw_circles is "no ", and the labels "Y", "X" and the maximum radius.
-void draw_polar_frame(ProgramContext& ctx);
+void prepare_plot_screen(const PlotParts& plot);
 
 }  // namespace zylo

@@ -1,7 +1,7 @@
 #pragma once
 // What the three-dimensional plotters need to know about the graph and the
 // display, and small helpers they share.
-#include "app/settings.hpp"
+#include "plot2d/plot_settings.hpp"
 
 namespace zylo {
 

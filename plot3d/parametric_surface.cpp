@@ -34,11 +34,10 @@ float mesh_steps(float lines) { return std::min(lines, static_cast<float>(kMaxMe
 
 }  // namespace
 
-void plot_parametric_surface(ProgramContext& ctx) {
-  const PlotSettings& s = ctx.settings;
-  FunctionMachine& machine = ctx.functions;
-  PointRows& rows = ctx.plot3d.rows;
-  const ViewConstants view = view_constants(ctx.geometry);
+void plot_parametric_surface(const PlotParts& plot, PointRows& rows) {
+  const PlotSettings& s = plot.settings;
+  FunctionMachine& machine = plot.functions;
+  const ViewConstants view = view_constants(plot.geometry);
   const int color = color_attribute(s.curve_color);
   const float nu = mesh_steps(s.u_lines), nv = mesh_steps(s.v_lines);  // NaN: nothing drawn
   ScreenPoint previous{};
@@ -59,10 +58,10 @@ void plot_parametric_surface(ProgramContext& ctx) {
       here.column = at.column;
       here.row = at.row;
       if (b > 0 && rows.at(index - 1, p).valid == 1)
-        draw_line(ctx.screen, at.column, at.row, previous.column, previous.row, color);
+        draw_line(plot.screen, at.column, at.row, previous.column, previous.row, color);
       const GridPoint& before = rows.at(index, 1 - p);
       if (a > 0 && before.valid == 1)
-        draw_line(ctx.screen, at.column, at.row, before.column, before.row, color);
+        draw_line(plot.screen, at.column, at.row, before.column, before.row, color);
       previous = at;
     }
   }

@@ -1,9 +1,10 @@
 #pragma once
-// One three-dimensional graph from translation to the second key after it:
-// colours, screen (old picture or fresh view box), surface, space curve,
+// One three-dimensional graph, its texts translated, to the second key after
+// it: screen (old picture or fresh view box), surface, space curve,
 // front edges, saved picture, captions.
-#include "app/main_cycle.hpp"
+#include "plot2d/plot_parts.hpp"
 #include "plot3d/graph_kind.hpp"
+#include "plot3d/plot3d_state.hpp"
 
 namespace zylo {
 
@@ -11,12 +12,11 @@ namespace zylo {
 // to 3W/4, the view box with its labels.
 constexpr int kBottomBandRow = 175;
 
-// Surface z = f(x,y) and/or space curve. Returns Stage::form_3d_start after
-// the second key, or Stage::ended when a function text cannot be read.
-Stage plot_3d_rectangular(ProgramContext& ctx);
+// Surface z = f(x,y) and/or space curve, up to the second key after it.
+void plot_3d_rectangular(const PlotParts& plot, Plot3dState& state);
 
 // Parametric surface and/or space curve; as plot_3d_rectangular.
-Stage plot_3d_parametric(ProgramContext& ctx);
+void plot_3d_parametric(const PlotParts& plot, Plot3dState& state);
 
 // curve_color for the parametric surface and second_color for its curve.
 void choose_parametric_colors(PlotSettings& settings, Display3d display);
@@ -24,10 +24,10 @@ void choose_parametric_colors(PlotSettings& settings, Display3d display);
 // Clears, sets the display up again, and restores the old picture or draws
 // the view box with its labels. A picture saved by a 2-D plot comes back as
 // it was drawn; with no picture of this display mode a fresh box is drawn.
-void prepare_3d_screen(ProgramContext& ctx);
+void prepare_3d_screen(const PlotParts& plot);
 
 // Front edges, saved picture, key, captions on rows 23 and 24, key; back to
-// text mode unless "ega". Returns the next stage.
-Stage finish_3d_plot(ProgramContext& ctx, Graph3d graph);
+// text mode unless "ega".
+void finish_3d_plot(const PlotParts& plot, Graph3d graph);
 
 }  // namespace zylo

@@ -3,7 +3,7 @@
 // by the x, y and z limits is drawn with x pointing to the viewer and the lower
 // left, y to the right and z up, each axis scaled on its own so the box always
 // fills the same screen area.
-#include "app/settings.hpp"
+#include "plot2d/plot_settings.hpp"
 #include "plot2d/display_geometry.hpp"
 
 namespace zylo {

@@ -35,17 +35,17 @@ CurveSlots curve_slots(Graph3d graph) {
   return graph == Graph3d::rectangular ? CurveSlots{2, 3, 4} : CurveSlots{4, 5, 6};
 }
 
-int space_curve_color(const ProgramContext& ctx, Graph3d graph) {
-  if (graph == Graph3d::parametric) return color_attribute(ctx.settings.second_color);
-  return display_of(ctx.request.display_letter) == Display3d::cga_lo ? 3 : 15;
+int space_curve_color(const PlotParts& plot, Graph3d graph) {
+  if (graph == Graph3d::parametric) return color_attribute(plot.settings.second_color);
+  return display_of(plot.request.display_letter) == Display3d::cga_lo ? 3 : 15;
 }
 
-void plot_space_curve(ProgramContext& ctx, Graph3d graph) {
-  const PlotSettings& s = ctx.settings;
-  FunctionMachine& machine = ctx.functions;
+void plot_space_curve(const PlotParts& plot, Graph3d graph) {
+  const PlotSettings& s = plot.settings;
+  FunctionMachine& machine = plot.functions;
   const CurveSlots slots = curve_slots(graph);
-  const int color = space_curve_color(ctx, graph);
-  const ViewConstants view = view_constants(ctx.geometry);
+  const int color = space_curve_color(plot, graph);
+  const ViewConstants view = view_constants(plot.geometry);
   const double steps = std::min(s.t_count, kMaxCurveSteps);  // NaN stays NaN: no points
   ScreenPoint previous{};
   for (float i = 0; i <= steps; i += 1) {
@@ -53,7 +53,7 @@ void plot_space_curve(ProgramContext& ctx, Graph3d graph) {
     const WorldPoint point = evaluate_curve_point(machine, slots, s.y_min);
     const ScreenPoint screen_point = project_point(s, view, point.x, point.y, point.z);
     if (i > 0 && inside_box(s, point))
-      draw_line(ctx.screen, screen_point.column, screen_point.row, previous.column, previous.row,
+      draw_line(plot.screen, screen_point.column, screen_point.row, previous.column, previous.row,
                 color);
     previous = screen_point;
   }

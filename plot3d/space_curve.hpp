@@ -1,6 +1,6 @@
 #pragma once
 // The space curve x = f(t), y = g(t), z = h(t) as a polyline in the view box.
-#include "app/context.hpp"
+#include "plot2d/plot_parts.hpp"
 #include "plot3d/graph_kind.hpp"
 
 namespace zylo {
@@ -14,11 +14,11 @@ struct CurveSlots {
 CurveSlots curve_slots(Graph3d graph);
 
 // Rectangular graphs: 3 in "cga lo", 15 otherwise; parametric: second_color.
-int space_curve_color(const ProgramContext& ctx, Graph3d graph);
+int space_curve_color(const PlotParts& plot, Graph3d graph);
 
 // t_count steps from t_min to t_max (the counter stops at the largest whole
 // number not above t_count). A segment is drawn when its newer end lies in the
 // box, limits included; the older end is not looked at.
-void plot_space_curve(ProgramContext& ctx, Graph3d graph);
+void plot_space_curve(const PlotParts& plot, Graph3d graph);
 
 }  // namespace zylo

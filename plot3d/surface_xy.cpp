@@ -16,7 +16,7 @@ constexpr double kMarkHidden = 0;
 
 // The run of one surface plot: inputs, tables and the current grid point.
 struct SurfaceRun {
-  ProgramContext& ctx;
+  const PlotParts& plot;
   PlotSettings& s;
   HorizonTable& horizon;
   PointRows& rows;
@@ -35,12 +35,12 @@ struct SurfaceRun {
 };
 
 void draw(SurfaceRun& run, double x1, double y1, double x2, double y2) {
-  draw_line(run.ctx.screen, x1, y1, x2, y2, color_attribute(run.s.second_color));
+  draw_line(run.plot.screen, x1, y1, x2, y2, color_attribute(run.s.second_color));
 }
 
 // Steps 1 to 4: evaluate, validity, strip, screen position.
 void place_point(SurfaceRun& run) {
-  FunctionMachine& machine = run.ctx.functions;
+  FunctionMachine& machine = run.plot.functions;
   const PlotSettings& s = run.s;
   machine.vars.y = s.y_max + (s.y_min - s.y_max) * run.j / run.n;
   machine.undefined_floor = s.y_min;
@@ -149,7 +149,7 @@ void plot_grid_point(SurfaceRun& run) {
   raise_midpoint_horizon(run);
   draw_from_visible(run);
   draw_towards_hidden(run);
-  run.ctx.functions.point_valid = 1;
+  run.plot.functions.point_valid = 1;
 }
 
 }  // namespace
@@ -163,22 +163,22 @@ SurfaceColors surface_colors(Display3d display) {
   return {10, 11};
 }
 
-void plot_surface_xy(ProgramContext& ctx) {
-  const ViewConstants view = view_constants(ctx.geometry);
-  SurfaceRun run{ctx,
-                 ctx.settings,
-                 ctx.plot3d.horizon,
-                 ctx.plot3d.rows,
-                 surface_colors(display_of(ctx.request.display_letter)),
+void plot_surface_xy(const PlotParts& plot, Plot3dState& state) {
+  const ViewConstants view = view_constants(plot.geometry);
+  SurfaceRun run{plot,
+                 plot.settings,
+                 state.horizon,
+                 state.rows,
+                 surface_colors(display_of(plot.request.display_letter)),
                  view.width,
                  view.height,
                  // More lines than the tables hold are taken as the most; NaN draws nothing.
-                 std::min(ctx.settings.u_lines, static_cast<float>(kMaxMeshLines))};
+                 std::min(plot.settings.u_lines, static_cast<float>(kMaxMeshLines))};
   run.horizon.is_set.fill(0);
-  ctx.functions.point_valid = 1;
+  plot.functions.point_valid = 1;
   for (run.i = 0; run.i <= run.n; run.i += 1) {
     run.p = static_cast<int>(run.i) % 2;
-    ctx.functions.vars.x = run.s.x_max + (run.s.x_min - run.s.x_max) * run.i / run.n;
+    plot.functions.vars.x = run.s.x_max + (run.s.x_min - run.s.x_max) * run.i / run.n;
     for (run.j = 0; run.j <= run.n; run.j += 1) {
       run.index = static_cast<int>(run.j);
       plot_grid_point(run);

@@ -9,8 +9,9 @@
 // the highest seen from above (top colour), anything between is hidden. Where
 // a visible point meets a hidden neighbour, half of the line between them is
 // drawn.
-#include "app/context.hpp"
+#include "plot2d/plot_parts.hpp"
 #include "plot3d/graph_kind.hpp"
+#include "plot3d/plot3d_state.hpp"
 
 namespace zylo {
 
@@ -23,6 +24,6 @@ SurfaceColors surface_colors(Display3d display);
 // Draws into the prepared view box. Leaves the last line colour in
 // second_color, the last grid point in the variables x and y, and
 // point_valid at 1. Only is_set of the horizon is cleared first.
-void plot_surface_xy(ProgramContext& ctx);
+void plot_surface_xy(const PlotParts& plot, Plot3dState& state);
 
 }  // namespace zylo

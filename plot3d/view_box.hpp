@@ -1,7 +1,7 @@
 #pragma once
 // The outline of the view box, its six limit labels, and the front edges that
 // are drawn again once a graph is finished.
-#include "app/settings.hpp"
+#include "plot2d/plot_settings.hpp"
 #include "plot2d/display_geometry.hpp"
 #include "plot3d/projection.hpp"
 #include "screen/screen.hpp"

@@ -14,8 +14,8 @@ cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j 2
 ctest --preset sanitize
 
-for extra in tools/ci.d/*.sh; do
-  [ -e "$extra" ] || continue
+for extra in tests/install.sh tests/window/session.sh tests/window/screenshot.sh \
+             tests/web/run.sh fuzz/ci.sh; do
   echo "== $extra"
   sh "$extra"
 done

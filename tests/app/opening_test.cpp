@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context.hpp"
+#include "forms/context.hpp"
 #include "app/main_cycle.hpp"
 
 namespace zylo {

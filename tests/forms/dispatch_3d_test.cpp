@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "app/main_cycle.hpp"
 #include "forms/dispatch_3d.hpp"
 #include "forms/forms.hpp"
 #include "support/key_feeder.hpp"

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/context.hpp"
+#include "forms/context.hpp"
 #include "app/main_cycle.hpp"
 #include "forms/forms.hpp"
-#include "app/script_run.hpp"
-#include "screen/script.hpp"
+#include "hosts/snap/script_run.hpp"
+#include "hosts/script.hpp"
 
 namespace zylo::testing {
 

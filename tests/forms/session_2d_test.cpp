@@ -1,7 +1,7 @@
 // Whole sessions on the 2-D form: set up, ESC, plot, a key, the form again.
 #include <gtest/gtest.h>
 
-#include "app/script_run.hpp"
+#include "hosts/snap/script_run.hpp"
 #include "tests/forms/form_run.hpp"
 
 namespace zylo {

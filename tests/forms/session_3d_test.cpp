@@ -2,7 +2,7 @@
 // the first key, and the form again with its coordinate-system entry selected.
 #include <gtest/gtest.h>
 
-#include "app/script_run.hpp"
+#include "hosts/snap/script_run.hpp"
 #include "tests/forms/form_run.hpp"
 
 namespace zylo {

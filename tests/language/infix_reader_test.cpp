@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "language_support.hpp"
-#include "screen/screen.hpp"
 
 namespace zylo {
 namespace {
@@ -206,18 +205,6 @@ INSTANTIATE_TEST_SUITE_P(Malformations, InfixError,
                                            "()",
                                            "2*(x+1",   // an unclosed "(" taken as an operand
                                            "x*("));
-
-TEST(InfixError, ReportPrintsTheTextAfterTheMessage) {
-  FunctionMachine m;
-  Screen screen;
-  EXPECT_FALSE(translate_or_report(m, screen, "x+1) ", 1, 'a'));
-  EXPECT_EQ(text_row(screen, 1).substr(0, 22), "error in functionx+1) ");
-  EXPECT_EQ(screen.cursor_row, 2);  // the line is ended
-
-  Screen quiet;
-  EXPECT_TRUE(translate_or_report(m, quiet, "x+1 ", 1, 'a'));
-  EXPECT_EQ(text_row(quiet, 1).find_first_not_of(' '), std::string::npos);
-}
 
 TEST(InfixError, SlotOutsideOneToSixIsRefused) {
   FunctionMachine m;

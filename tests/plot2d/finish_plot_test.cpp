@@ -34,10 +34,10 @@ TEST_P(FinishPlotTest, SavesTwoBandsWritesTheCaptionAndReturnsToTextMode) {
   ctx->settings.f_of_x = "sin x";
   ctx->settings.f_of_t = "cos t";
   ctx->settings.g_of_t = "sin t";
-  prepare_plot_screen(*ctx);
+  prepare_plot_screen(plot_parts(*ctx));
   SnapshotHost host;
   ctx->screen.host = &host;
-  EXPECT_EQ(finish_plot(*ctx, c.kind), Stage::form_2d_start);
+  finish_plot(plot_parts(*ctx), c.kind);
 
   const SavedPicture& picture = ctx->saved_picture;
   EXPECT_EQ(picture.top.width, c.display.width);
@@ -72,7 +72,7 @@ TEST(FinishPlot, CaptionIsNotPartOfTheSavedPicture) {
   auto ctx = plot_context(kDisplayCases[0], CoordKind::rectangular);
   SnapshotHost host;
   ctx->screen.host = &host;
-  finish_plot(*ctx, CoordKind::rectangular);
+  finish_plot(plot_parts(*ctx), CoordKind::rectangular);
   const Screen& shown = *host.snapshot;
   // Row 23 of an "ega" screen is pixel rows 308 to 321, inside the bottom band.
   const int caption_pixels = count_color(shown, 15, 0, 308, 55, 321);
@@ -87,7 +87,7 @@ TEST(FinishPlot, CaptionIsNotPartOfTheSavedPicture) {
 TEST(FinishPlot, AnExtendedKeyEndsThePlotToo) {
   auto ctx = plot_context(kDisplayCases[2], CoordKind::polar);
   ctx->screen.keys.push_back(keys::up);
-  EXPECT_EQ(finish_plot(*ctx, CoordKind::polar), Stage::form_2d_start);
+  finish_plot(plot_parts(*ctx), CoordKind::polar);
   EXPECT_EQ(ctx->screen.info.mode, 0);
 }
 

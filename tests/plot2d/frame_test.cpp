@@ -10,7 +10,7 @@ class FrameTest : public ::testing::TestWithParam<DisplayCase> {
  protected:
   std::unique_ptr<ProgramContext> prepared(CoordKind kind) {
     auto ctx = plot_context(GetParam(), kind);
-    prepare_plot_screen(*ctx);
+    prepare_plot_screen(plot_parts(*ctx));
     return ctx;
   }
 };
@@ -97,7 +97,7 @@ TEST_P(FrameTest, RectangularLabelsStandAtTheEndsOfTheCentreAxes) {
   ctx->settings.x_max = 3.14159;
   ctx->settings.y_min = -0.00004;
   ctx->settings.y_max = 42;
-  prepare_plot_screen(*ctx);
+  prepare_plot_screen(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   const int c = d.text_columns;
   EXPECT_EQ(cells(s, 2, c / 2 - 1, 1), "Y");
@@ -119,7 +119,7 @@ TEST_P(FrameTest, LimitsTooWideForThePictureGetAPercentSign) {
   auto ctx = plot_context(d, CoordKind::rectangular);
   ctx->settings.x_min = -100;
   ctx->settings.x_max = 1000;
-  prepare_plot_screen(*ctx);
+  prepare_plot_screen(plot_parts(*ctx));
   EXPECT_EQ(cells(ctx->screen, 13, 2, 10), "%-100.0000");
   EXPECT_EQ(cells(ctx->screen, 13, d.text_columns - 10, 10), "%1000.0000");
 }
@@ -129,7 +129,7 @@ TEST_P(FrameTest, AHugeLimitIsCutAtTheRowEndAndScrollsNothing) {
   auto ctx = plot_context(d, CoordKind::rectangular);
   ctx->settings.y_min = -1e300;
   ctx->settings.y_max = 1e300;
-  prepare_plot_screen(*ctx);
+  prepare_plot_screen(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   EXPECT_EQ(cells(s, 22, d.text_columns / 2 + 2, 3), "%-1");
   EXPECT_EQ(text_row(s, 23), std::string(static_cast<size_t>(d.text_columns), ' '));
@@ -168,7 +168,7 @@ TEST_P(FrameTest, PolarFrameWithoutCirclesIsBorderAndAxesOnly) {
   const DisplayCase& d = GetParam();
   auto ctx = plot_context(d, CoordKind::polar);
   ctx->settings.draw_circles = "no ";
-  prepare_plot_screen(*ctx);
+  prepare_plot_screen(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   expect_border_and_axes(s, d, under_polar_label);
   // Above the radius label only the top edge and three vertical lines show.
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, FrameTest, ::testing::ValuesIn(kDisplayCases), d
 TEST(Frame, EgaFrameTextIsInColourEightOnBlack) {
   auto ctx = plot_context(kDisplayCases[0], CoordKind::rectangular);
   set_color(ctx->screen, 8, 32);  // as dispatch leaves it
-  prepare_plot_screen(*ctx);
+  prepare_plot_screen(plot_parts(*ctx));
   EXPECT_EQ(ctx->screen.palette[0], 0);
   EXPECT_EQ(cell_at(ctx->screen, 2, 39).fg, 8);
 }

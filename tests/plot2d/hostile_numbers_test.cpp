@@ -9,9 +9,9 @@ namespace {
 
 void draw_curve(ProgramContext& ctx) {
   switch (ctx.settings.coord_kind) {
-    case CoordKind::rectangular: draw_rectangular_curve(ctx); break;
-    case CoordKind::polar: draw_polar_curve(ctx); break;
-    case CoordKind::parametric: draw_parametric_curve(ctx); break;
+    case CoordKind::rectangular: draw_rectangular_curve(plot_parts(ctx)); break;
+    case CoordKind::polar: draw_polar_curve(plot_parts(ctx)); break;
+    case CoordKind::parametric: draw_parametric_curve(plot_parts(ctx)); break;
   }
 }
 

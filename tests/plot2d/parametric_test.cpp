@@ -17,7 +17,7 @@ class ParametricCurveTest : public ::testing::TestWithParam<DisplayCase> {
     ctx->settings.t_count = t_count;
     set_function(*ctx, f, 1);
     set_function(*ctx, g, 2);
-    draw_parametric_curve(*ctx);
+    draw_parametric_curve(plot_parts(*ctx));
     return ctx;
   }
   int color(const ProgramContext& ctx) const { return static_cast<int>(ctx.settings.curve_color); }
@@ -36,7 +36,7 @@ TEST_P(ParametricCurveTest, SampleCountIsTCountPlusOneUnlessRoundingDropsTheLast
     ctx->settings.t_count = c.t_count;
     set_counting_function(*ctx, 1);
     set_counting_function(*ctx, 2);  // the two share the stack: two evaluations per sample
-    draw_parametric_curve(*ctx);
+    draw_parametric_curve(plot_parts(*ctx));
     EXPECT_EQ(ctx->functions.vars.y, 2 * c.samples) << "t_count " << c.t_count;
   }
 }
@@ -72,7 +72,7 @@ TEST_P(ParametricCurveTest, ReversedTRangeIsDrawnAsACurve) {
   counted->settings.t_max = 0;
   set_counting_function(*counted, 1);
   set_counting_function(*counted, 2);
-  draw_parametric_curve(*counted);
+  draw_parametric_curve(plot_parts(*counted));
   EXPECT_GE(counted->functions.vars.y, 2 * 40);
   EXPECT_LE(counted->functions.vars.y, 2 * 41);
 }
@@ -90,7 +90,7 @@ TEST_P(ParametricCurveTest, NoSegmentReachesAnUndefinedSample) {
   ctx->settings.t_min = -1;
   set_function(*ctx, "t", 1);
   set_function(*ctx, "sqrt(t)", 2);
-  draw_parametric_curve(*ctx);
+  draw_parametric_curve(plot_parts(*ctx));
   const int c = color(*ctx);
   EXPECT_EQ(count_color(ctx->screen, c, 0, d.height + 1, d.last_column, d.last_row), 0) << "nothing runs down to y_min - 1";
   EXPECT_EQ(count_color(ctx->screen, c, 0, 0, d.last_column / 2 - 1, d.last_row), 0);
@@ -106,7 +106,7 @@ TEST_P(ParametricCurveTest, MirroredYNeverJoinsTheSubstituteInsideTheWindow) {
   ctx->settings.t_min = -1;
   set_function(*ctx, "t", 1);
   set_function(*ctx, "sqrt(t)", 2);
-  draw_parametric_curve(*ctx);
+  draw_parametric_curve(plot_parts(*ctx));
   const int c = color(*ctx);
   EXPECT_EQ(count_color(ctx->screen, c, 0, 0, d.last_column / 2 - 1, d.last_row), 0);
   EXPECT_TRUE(color_near(ctx->screen, c, d.last_column * 1.9 / 2, row_of(1 - std::sqrt(0.9)), 1))

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/context.hpp"
+#include "forms/context.hpp"
 #include "language/translate.hpp"
 #include "plot2d/curve_plotters.hpp"
+#include "plot2d/finish_plot.hpp"
+#include "plot2d/frames.hpp"
 #include "plot2d/plot_screen.hpp"
 
 namespace zylo::testing {

@@ -12,7 +12,7 @@ TEST_P(RectangularCurveTest, DefaultWindowTakesOneSampleEveryTenColumnsUpToW) {
   const DisplayCase& d = GetParam();
   auto ctx = plot_context(d, CoordKind::rectangular);
   set_counting_function(*ctx);
-  draw_rectangular_curve(*ctx);
+  draw_rectangular_curve(plot_parts(*ctx));
   EXPECT_EQ(ctx->functions.vars.v, d.width / 10 + 1);  // 65, or 33 in "cga lo"
   EXPECT_EQ(ctx->functions.vars.u, d.width);
   EXPECT_EQ(ctx->functions.vars.x, 1) << "column W stands for x_max";
@@ -22,7 +22,7 @@ TEST_P(RectangularCurveTest, DiagonalJoinsEverySampleAndRunsOffTheRightEdge) {
   const DisplayCase& d = GetParam();
   auto ctx = plot_context(d, CoordKind::rectangular);
   set_function(*ctx, "x");
-  draw_rectangular_curve(*ctx);
+  draw_rectangular_curve(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   const int c = static_cast<int>(ctx->settings.curve_color);
   for (int p = 0; p < d.width; p += 10) {
@@ -41,7 +41,7 @@ TEST_P(RectangularCurveTest, SampleAtPOneIsAPixelThatStartsNoSegment) {
   ctx->settings.pixel_step = 1;
   // u is the sample's column p: y(0) = 0.25, y(1) = y(2) = 0.75, outside from p = 3 on.
   set_function(*ctx, "u sgn 0.5 * 0.25 + u 3 / int sgn 2 * +", 1, 'r');
-  draw_rectangular_curve(*ctx);
+  draw_rectangular_curve(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   const int c = static_cast<int>(ctx->settings.curve_color);
   const int row_low = static_cast<int>(std::lround(d.height * 0.75)), row_high = static_cast<int>(std::lround(d.height * 0.25));
@@ -58,7 +58,7 @@ TEST_P(RectangularCurveTest, UndefinedPartOfTheWindowLeavesAGap) {
   ctx->settings.x_min = -1;
   ctx->settings.pixel_step = 5;
   set_function(*ctx, "sqrt(x)");
-  draw_rectangular_curve(*ctx);
+  draw_rectangular_curve(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   const int c = static_cast<int>(ctx->settings.curve_color);
   EXPECT_EQ(count_color(s, c, 0, 0, d.width / 2 - 1, d.last_row), 0);
@@ -73,7 +73,7 @@ TEST_P(RectangularCurveTest, MirroredWindowNeverDrawsTheSubstituteOfAnUndefinedS
   ctx->settings.y_min = 1;  // y runs downwards; the substitute y_min - 1 = 0 lies mid-window
   ctx->settings.y_max = -1;
   set_function(*ctx, "sqrt(x)");
-  draw_rectangular_curve(*ctx);
+  draw_rectangular_curve(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   const int c = static_cast<int>(ctx->settings.curve_color);
   EXPECT_EQ(count_color(s, c, 0, 0, d.width / 2 - 1, d.last_row), 0);
@@ -87,7 +87,7 @@ TEST_P(RectangularCurveTest, ReversedXLimitsMirrorTheCurve) {
   ctx->settings.x_min = 1;
   ctx->settings.x_max = 0;
   set_function(*ctx, "x");
-  draw_rectangular_curve(*ctx);
+  draw_rectangular_curve(plot_parts(*ctx));
   const int c = static_cast<int>(ctx->settings.curve_color);
   EXPECT_EQ(pixel_at(ctx->screen, 0, 0), c);
   EXPECT_EQ(pixel_at(ctx->screen, d.width / 2, d.centre_row), c);
@@ -98,7 +98,7 @@ TEST_P(RectangularCurveTest, FunctionVariablesAfterTheLastSample) {
   auto ctx = plot_context(d, CoordKind::rectangular);
   ctx->functions.vars.t = 123;
   set_function(*ctx, "x*0.5");
-  draw_rectangular_curve(*ctx);
+  draw_rectangular_curve(plot_parts(*ctx));
   const FunctionVariables& v = ctx->functions.vars;
   EXPECT_EQ(v.x, 1);
   EXPECT_EQ(v.u, d.width);
@@ -114,7 +114,7 @@ TEST_P(RectangularCurveTest, YSeesThePreviousSamplesRow) {
   ctx->functions.vars.y = 7;
   ctx->settings.pixel_step = 160;
   set_function(*ctx, "y");
-  draw_rectangular_curve(*ctx);
+  draw_rectangular_curve(plot_parts(*ctx));
   // First sample: y = 7 (left over); then each sample sees the row before it.
   const double row0 = d.height - d.height * 7 / 1000.0;
   const double row1 = d.height - d.height * row0 / 1000;
@@ -129,7 +129,7 @@ class PolarCurveTest : public ::testing::TestWithParam<DisplayCase> {};
 TEST_P(PolarCurveTest, OneRevolutionInStepsOfTenTakes289Samples) {
   auto ctx = plot_context(GetParam(), CoordKind::polar);
   set_counting_function(*ctx);
-  draw_polar_curve(*ctx);
+  draw_polar_curve(plot_parts(*ctx));
   EXPECT_EQ(ctx->functions.vars.v, 289);
   EXPECT_EQ(ctx->functions.vars.u, 2880);
   EXPECT_DOUBLE_EQ(ctx->functions.vars.t, 2880.0 / 456) << "a little past one full turn";
@@ -139,7 +139,7 @@ TEST_P(PolarCurveTest, UnitRadiusFollowsTheTenthCircle) {
   const DisplayCase& d = GetParam();
   auto ctx = plot_context(d, CoordKind::polar);
   set_function(*ctx, "1");
-  draw_polar_curve(*ctx);
+  draw_polar_curve(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   const int c = static_cast<int>(ctx->settings.curve_color);
   const double d_div = ctx->geometry.polar_divisor;
@@ -155,7 +155,7 @@ TEST_P(PolarCurveTest, UndefinedRadiusComesBackAsROnePlusAndIsNotDrawn) {
   auto ctx = plot_context(GetParam(), CoordKind::polar);
   ctx->settings.y_max = 2;
   set_function(*ctx, "sqrt(t - 100)");
-  draw_polar_curve(*ctx);
+  draw_polar_curve(plot_parts(*ctx));
   EXPECT_EQ(ctx->functions.vars.v, 3);
   EXPECT_EQ(count_color(ctx->screen, static_cast<int>(ctx->settings.curve_color)), 0);
 }
@@ -164,7 +164,7 @@ TEST_P(PolarCurveTest, RadiusBeyondTheMaximumBreaksTheCurve) {
   const DisplayCase& d = GetParam();
   auto ctx = plot_context(d, CoordKind::polar);
   set_function(*ctx, "1 + 0.5 * sgn(sin(t))");  // 1.5 above the centre axis, 0.5 below
-  draw_polar_curve(*ctx);
+  draw_polar_curve(plot_parts(*ctx));
   const int c = static_cast<int>(ctx->settings.curve_color);
   EXPECT_EQ(count_color(ctx->screen, c, 0, 0, d.last_column, d.centre_row - 1), 0);
   EXPECT_GT(count_color(ctx->screen, c, 0, d.centre_row + 5, d.last_column, d.height), 20);
@@ -175,7 +175,7 @@ TEST_P(PolarCurveTest, NegativeRadiusPlotsThroughTheCentre) {
   auto ctx = plot_context(d, CoordKind::polar);
   ctx->settings.t_max = 0.25;  // a quarter turn, first quadrant
   set_function(*ctx, "-0.5");
-  draw_polar_curve(*ctx);
+  draw_polar_curve(plot_parts(*ctx));
   const int c = static_cast<int>(ctx->settings.curve_color);
   EXPECT_EQ(count_color(ctx->screen, c, d.width / 2 + 1, 0, d.last_column, d.centre_row - 1), 0);
   EXPECT_GT(count_color(ctx->screen, c, 0, d.centre_row + 1, d.width / 2 - 1, d.height), 10);

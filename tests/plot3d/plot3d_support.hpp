@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/context.hpp"
+#include "forms/context.hpp"
 #include "language/translate.hpp"
 #include "plot3d/projection.hpp"
 

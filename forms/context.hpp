@@ -1,0 +1,33 @@
+#pragma once
+// The one object that owns the program's records and the display. Every stage
+// and procedure takes it by reference; a test builds a fresh one.
+#include <string>
+
+#include "forms/form_state.hpp"
+#include "language/function_machine.hpp"
+#include "plot2d/display_geometry.hpp"
+#include "plot2d/plot_parts.hpp"
+#include "plot2d/plot_settings.hpp"
+#include "plot3d/plot3d_state.hpp"
+#include "screen/screen.hpp"
+
+namespace zylo {
+
+struct ProgramContext {
+  Screen screen;
+  PlotSettings settings;
+  PlotRequest request;
+  FormState form;
+  FunctionMachine functions;
+  DisplayGeometry geometry;
+  SavedPicture saved_picture;
+  Plot3dState plot3d;
+  std::string end_message;  // what the program wrote when it ended by itself, if anything
+};
+
+// The parts of the context that a plot uses.
+inline PlotParts plot_parts(ProgramContext& ctx) {
+  return {ctx.screen, ctx.functions, ctx.settings, ctx.request, ctx.geometry, ctx.saved_picture};
+}
+
+}  // namespace zylo

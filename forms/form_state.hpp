@@ -1,0 +1,17 @@
+#pragma once
+// The state the forms share with the field editor.
+#include <string>
+
+namespace zylo {
+
+struct FormState {
+  int entry = 1;
+  std::string field_text;
+  int field_row = 1;
+  int field_col = 1;
+  int cursor = 1;
+  int field_width = 0;
+  std::string last_key = "%";
+};
+
+}  // namespace zylo

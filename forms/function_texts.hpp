@@ -1,0 +1,32 @@
+#pragma once
+// The function texts of a graph into their slots, and the report when one
+// cannot be read: the one place where a translation meets the screen.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "forms/context.hpp"
+
+namespace zylo {
+
+inline constexpr const char* kThinkingLine = "Wait while I think...........";
+
+// Writes "Wait while I think..........." and ends the line.
+void write_thinking_line(Screen& screen);
+
+// A text of the settings and the slot its code goes to.
+struct TextSlot {
+  const std::string PlotSettings::*text;
+  int slot;
+};
+
+// Translates `text` with one blank appended into `slot` in the notation of
+// the request. False when the infix reader cannot read it: "error in
+// function" and the text are on the screen, ctx.end_message holds what was
+// written, and the caller ends the program (Stage::ended).
+bool translate_for_plot(ProgramContext& ctx, std::string_view text, int slot);
+
+// translate_for_plot for each text in order; false at the first that fails.
+bool translate_texts(ProgramContext& ctx, std::span<const TextSlot> texts);
+
+}  // namespace zylo

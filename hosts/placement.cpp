@@ -1,0 +1,38 @@
+// Placement of the 4:3 picture in a window.
+#include "hosts/placement.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace zylo {
+
+namespace {
+
+// a * b / c rounded to the nearest integer, without overflow for window sizes.
+int scale_rounded(int a, int b, int c) {
+  return static_cast<int>((static_cast<std::int64_t>(a) * b * 2 + c) / (2 * static_cast<std::int64_t>(c)));
+}
+
+}  // namespace
+
+PicturePlacement place_picture(int window_width, int window_height, int native_width, int native_height) {
+  PicturePlacement placement;
+  if (window_width <= 0 || window_height <= 0) return placement;
+  int width = window_width;
+  int height = scale_rounded(window_width, kAspectHeight, kAspectWidth);
+  if (height > window_height) {  // too tall: the height decides
+    height = window_height;
+    width = std::min(window_width, scale_rounded(window_height, kAspectWidth, kAspectHeight));
+  }
+  placement.target = PixelRect{(window_width - width) / 2, (window_height - height) / 2, width, height};
+  if (native_width > 0) placement.prescale_x = std::max(1, width / native_width);
+  if (native_height > 0) placement.prescale_y = std::max(1, height / native_height);
+  return placement;
+}
+
+PixelRect initial_window_size(int usable_width, int usable_height) {
+  const int multiple = std::max(1, std::min(usable_width / 640, usable_height / 480));
+  return PixelRect{0, 0, 640 * multiple, 480 * multiple};
+}
+
+}  // namespace zylo

@@ -1,0 +1,187 @@
+// Reading key scripts, and playing them to the program.
+#include "hosts/script.hpp"
+
+#include <cstdio>
+
+#include "hosts/host_keys.hpp"
+#include "hosts/picture_files.hpp"
+
+namespace zylo {
+
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  std::string code;
+};
+
+// Built on first use: the key codes are strings of other files.
+const std::vector<NamedKey>& named_keys() {
+  static const std::vector<NamedKey> table = {
+      {"esc", key_of(HostKey::escape)}, {"ret", key_of(HostKey::enter)}, {"bs", key_of(HostKey::backspace)},
+      {"up", key_of(HostKey::up)},      {"down", key_of(HostKey::down)}, {"left", key_of(HostKey::left)},
+      {"right", key_of(HostKey::right)}, {"ins", key_of(HostKey::insert)}, {"del", key_of(HostKey::del)},
+      {"lt", "<"},
+  };
+  return table;
+}
+
+constexpr std::string_view kSnapPrefix = "snap ";
+
+bool is_line_end(char c) { return c == '\n' || c == '\r'; }
+
+// Walks the script text, keeping the line and column of the next byte.
+// Line ends are skipped wherever they are, "\r\n" counting as one.
+class ScriptReader {
+ public:
+  explicit ScriptReader(std::string_view text) : text_(text) { skip_line_ends(); }
+  bool done() const { return at_ >= text_.size(); }
+  std::string_view rest() const { return text_.substr(at_); }
+  int line() const { return line_; }
+  int column() const { return column_; }
+
+  // Moves past `length` bytes of one line, then past any line ends.
+  void advance(size_t length) {
+    at_ += length;
+    column_ += static_cast<int>(length);
+    skip_line_ends();
+  }
+
+ private:
+  void skip_line_ends() {
+    while (at_ < text_.size() && is_line_end(text_[at_])) {
+      const bool crlf = text_[at_] == '\r' && at_ + 1 < text_.size() && text_[at_ + 1] == '\n';
+      at_ += crlf ? 2 : 1;
+      ++line_;
+      column_ = 1;
+    }
+  }
+
+  std::string_view text_;
+  size_t at_ = 0;
+  int line_ = 1;
+  int column_ = 1;
+};
+
+// What one bracketed name stands for, or the reason it stands for nothing.
+struct BracketMeaning {
+  std::optional<ScriptItem> item;
+  std::string problem;
+};
+
+BracketMeaning meaning_of(const std::string& body) {
+  for (const NamedKey& named : named_keys())
+    if (body == named.name) return {ScriptItem{ScriptItem::Kind::key, named.code}, ""};
+  if (body.size() == 2 && body[0] == '^' && body[1] >= 'a' && body[1] <= 'z')
+    return {ScriptItem{ScriptItem::Kind::key, *control_key(body[1])}, ""};
+  if (body.starts_with(kSnapPrefix)) {
+    const std::string name = body.substr(kSnapPrefix.size());
+    if (valid_picture_name(name)) return {ScriptItem{ScriptItem::Kind::snap, name}, ""};
+    return {std::nullopt, "picture name in <" + body + "> must be letters, digits, '-' and '_'"};
+  }
+  return {std::nullopt, "unknown key name <" + body + "> (write <lt> for the key '<')"};
+}
+
+// Reads from '<' to '>' (line ends inside are ignored like everywhere else).
+// Returns the text between them, or nothing if the text ends first.
+std::optional<std::string> read_bracket_body(ScriptReader& reader) {
+  reader.advance(1);
+  std::string body;
+  while (!reader.done()) {
+    const char c = reader.rest()[0];
+    reader.advance(1);
+    if (c == '>') return body;
+    body += c;
+  }
+  return std::nullopt;
+}
+
+std::string code_point_text(char32_t code_point) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code_point));
+  return text;
+}
+
+}  // namespace
+
+std::string ScriptError::describe() const {
+  return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
+}
+
+bool valid_picture_name(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                         c == '-' || c == '_';
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+ParsedScript parse_script(std::string_view text) {
+  ParsedScript parsed;
+  ScriptReader reader(text);
+  while (!reader.done()) {
+    const int line = reader.line(), column = reader.column();
+    auto fail = [&](std::string message) {
+      parsed.error = ScriptError{line, column, std::move(message)};
+      return parsed;
+    };
+    if (reader.rest()[0] == '<') {
+      const std::optional<std::string> body = read_bracket_body(reader);
+      if (!body) return fail("'<' without a closing '>' (write <lt> for the key '<')");
+      BracketMeaning meaning = meaning_of(*body);
+      if (!meaning.item) return fail(meaning.problem);
+      parsed.script.items.push_back(std::move(*meaning.item));
+      continue;
+    }
+    const TypedChar typed = next_typed_char(reader.rest());
+    const std::optional<std::string> key = key_of_char(typed.code_point);
+    if (!key) return fail("the character " + code_point_text(typed.code_point) + " is not a key of this keyboard");
+    parsed.script.items.push_back(ScriptItem{ScriptItem::Kind::key, *key});
+    reader.advance(typed.length);
+  }
+  return parsed;
+}
+
+std::string FolderPictureSink::keep(const Screen& s, const std::string& name) {
+  return write_picture_files(s, dir_, name);
+}
+
+std::string MemoryPictureSink::keep(const Screen& s, const std::string& name) {
+  Screen copy = s;
+  copy.host = nullptr;  // a picture, not a running display
+  pictures.emplace_back(name, std::move(copy));
+  return "";
+}
+
+const Screen* MemoryPictureSink::find(std::string_view name) const {
+  for (auto it = pictures.rbegin(); it != pictures.rend(); ++it)
+    if (it->first == name) return &it->second;
+  return nullptr;
+}
+
+void ScriptHost::idle(Screen& s) {
+  while (next_ < script_.items.size() && script_.items[next_].kind == ScriptItem::Kind::snap) {
+    if (!keep(s, script_.items[next_].text)) stop();
+    ++next_;
+  }
+  if (next_ >= script_.items.size()) {
+    keep(s, "final");
+    stop();
+  }
+  s.keys.push_back(script_.items[next_++].text);
+}
+
+bool ScriptHost::keep_final(const Screen& s) { return keep(s, "final"); }
+
+bool ScriptHost::keep(const Screen& s, const std::string& name) {
+  std::string problem = sink_.keep(s, name);
+  if (problem.empty()) return true;
+  if (error_.empty()) error_ = std::move(problem);
+  return false;
+}
+
+void ScriptHost::stop() { throw ProgramStopped{}; }
+
+}  // namespace zylo

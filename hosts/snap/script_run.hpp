@@ -1,0 +1,43 @@
+#pragma once
+// Whole runs of the program driven by a key script, for the scripted runner,
+// tests and tools: pictures go to a folder or stay in memory.
+#include <memory>
+#include <string>
+
+#include "forms/context.hpp"
+#include "app/main_cycle.hpp"
+#include "hosts/script.hpp"
+
+namespace zylo {
+
+struct RunResult {
+  bool ended_by_itself = false;  // the program ended before the script was used up
+  std::string end_message;       // what it wrote when it ended by itself
+  std::string error;             // "" unless a picture could not be kept
+};
+
+// The program to run: run_program, or a stand-in in tests.
+using ProgramEntry = void (*)(ProgramContext&);
+
+// Runs a fresh program in `ctx` under the script. The picture "final" shows the
+// display when the script was used up, or when the program ended by itself.
+RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures,
+                     ProgramEntry program = run_program);
+
+// Pictures as files DIR/NAME.png, .pgm, .txt and .attr; DIR must exist.
+RunResult run_script(const Script& script, const std::string& out_dir);
+
+// Everything kept in memory: the program as the run left it, and every picture.
+struct MemoryRun {
+  std::unique_ptr<ProgramContext> program;
+  MemoryPictureSink pictures;
+  RunResult result;
+  // The picture "final" (memory never refuses one, so it is always there).
+  const Screen& final_screen() const {
+    const Screen* final = pictures.find("final");
+    return final ? *final : program->screen;
+  }
+};
+MemoryRun run_script_in_memory(const Script& script);
+
+}  // namespace zylo

@@ -1,0 +1,125 @@
+// The page host: the only code of the program that talks to the browser.
+#include "hosts/web/page_host.hpp"
+
+#include <emscripten.h>
+
+#include <string>
+#include <utility>
+
+#include "hosts/placement.hpp"
+#include "hosts/web/browser_keys.hpp"
+#include "hosts/web/page_frame.hpp"
+
+namespace zylo {
+
+namespace {
+
+// How long one yield to the browser lasts while no key waits.
+constexpr int kKeyPollMs = 15;
+// Longest key text the page hands over in one piece.
+constexpr int kKeyEventCapacity = 64;
+
+// The page side lives in page.js as Module.zylometraPage.
+EM_JS(void, page_canvas_room, (int* width, int* height), {
+  var room = Module.zylometraPage.room();
+  HEAP32[width >> 2] = room.width;
+  HEAP32[height >> 2] = room.height;
+});
+
+EM_JS(void, page_show_frame,
+      (const std::uint32_t* texels, int width, int height, int x, int y, int area_width, int area_height,
+       const std::uint8_t* pixels, int frame_width, int frame_height, const std::uint32_t* colours),
+      {
+        Module.zylometraPage.showFrame(
+            HEAPU8.subarray(texels + y * width * 4, texels + (y + area_height) * width * 4), width, height,
+            {x : x, y : y, width : area_width, height : area_height},
+            {width : frame_width, height : frame_height,
+             pixels : HEAPU8.slice(pixels, pixels + frame_width * frame_height),
+             colours : Array.from(HEAPU32.subarray(colours >> 2, (colours >> 2) + 16))});
+      });
+
+EM_JS(void, page_note_wait,
+      (const std::uint8_t* pixels, int width, int height, const std::uint32_t* colours, const char* text,
+       int columns),
+      {
+        Module.zylometraPage.noteWait(
+            {width : width, height : height, pixels : HEAPU8.slice(pixels, pixels + width * height),
+             colours : Array.from(HEAPU32.subarray(colours >> 2, (colours >> 2) + 16))},
+            HEAPU8.slice(text, text + 25 * columns), columns);
+      });
+
+EM_JS(int, page_take_key_event, (char* buffer, int capacity), {
+  return Module.zylometraPage.takeKeyEvent(buffer, capacity);
+});
+
+EM_JS(void, page_show_notice, (const char* text), { Module.zylometraPage.showNotice(UTF8ToString(text)); });
+
+// Moves the key presses the page has queued onto the program's keyboard buffer.
+void take_page_keys(Screen& s) {
+  char event[kKeyEventCapacity];
+  for (int length; (length = page_take_key_event(event, kKeyEventCapacity)) > 0;)
+    for (std::string& key : keys_of_browser_event(std::string_view(event, static_cast<size_t>(length))))
+      s.keys.push_back(std::move(key));
+}
+
+// The key wait's picture for the page's test hooks: the frame as picture
+// files show it (blink visible, no cursor) and the character grid.
+void note_wait(const Screen& s) {
+  const IndexedFrame frame = render_indexed(s);
+  const std::array<std::uint32_t, 16> colours = frame_palette(s);
+  std::string text;
+  for (int row = 1; row <= kTextRows; ++row) {
+    std::string line = text_row(s, row);
+    line.resize(static_cast<size_t>(s.info.columns), ' ');
+    text += line;
+  }
+  page_note_wait(frame.pixels.data(), frame.width, frame.height, colours.data(), text.data(), s.info.columns);
+}
+
+}  // namespace
+
+void PageHost::idle(Screen& s) {
+  take_page_keys(s);
+  if (!s.keys.empty()) return;
+  note_wait(s);
+  for (;;) {
+    present(s);
+    emscripten_sleep(kKeyPollMs);
+    take_page_keys(s);
+    if (!s.keys.empty()) return;
+  }
+}
+
+void PageHost::present(const Screen& s) {
+  const RenderOptions options = shown_options_at(s, emscripten_get_now());
+  FrameSource source{s.revision, s.info.mode, options.blink_visible, options.show_cursor, frame_palette(s)};
+  page_canvas_room(&source.room_width, &source.room_height);
+  if (shown_any_ && source == source_) return;
+
+  IndexedFrame frame = render_indexed(s, options);
+  PicturePlacement placement = place_picture(source.room_width, source.room_height, frame.width, frame.height);
+  placement.target.x = placement.target.y = 0;  // the canvas is the picture; the page centres it
+  const PixelRect whole{0, 0, placement.target.width, placement.target.height};
+  PixelRect area = whole;
+  const bool same_layout = shown_any_ && placement == scaler_.placement && frame.width == frame_.width &&
+                           frame.height == frame_.height && source.colours == source_.colours;
+  if (same_layout) {
+    const std::optional<PixelRect> changed = changed_area(frame_, frame);
+    area = changed ? host_area_of(scaler_, *changed) : PixelRect{};
+  } else {
+    scaler_ = make_sharp_scaler(placement, frame.width, frame.height);
+    texels_.assign(static_cast<size_t>(whole.width) * whole.height, 0);
+  }
+  source_ = source;
+  shown_any_ = true;
+  frame_ = std::move(frame);
+  if (whole.width == 0 || (same_layout && area.width == 0)) return;
+  draw_scaled(scaler_, frame_, canvas_texels(source.colours), area,
+              TexelCanvas{texels_.data(), whole.width, whole.height, whole.width});
+  page_show_frame(texels_.data(), whole.width, whole.height, area.x, area.y, area.width, area.height,
+                  frame_.pixels.data(), frame_.width, frame_.height, source.colours.data());
+}
+
+void PageHost::show_notice(std::string_view text) { page_show_notice(std::string(text).c_str()); }
+
+}  // namespace zylo

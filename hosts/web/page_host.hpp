@@ -1,0 +1,54 @@
+#pragma once
+// The web page as a host of the emulated display: frames go to the page's
+// canvas, key presses come from the page's keyboard handler (page.js).
+//
+// The canvas is drawn as the window draws its picture: the largest 4:3
+// rectangle that fits the page, in device pixels, each display pixel
+// replicated a whole number of times and only the remaining fraction
+// smoothed (screen/sharp_scale.hpp). Only what changed is redrawn.
+//
+// The program's waits for a key stay as they are: idle shows the frame and
+// yields to the browser (the build unwinds the wasm stack while it sleeps)
+// until a key has been pressed. The page never stops the program.
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "screen/render.hpp"
+#include "screen/screen.hpp"
+#include "hosts/sharp_scale.hpp"
+
+namespace zylo {
+
+class PageHost : public KeyHost {
+ public:
+  void idle(Screen& s) override;
+
+  // Shows the screen on the canvas if it looks different from the last frame.
+  void present(const Screen& s);
+
+  // A line under the display, e.g. when the program has ended; "" hides it.
+  void show_notice(std::string_view text);
+
+ private:
+  // What a frame is made from, to skip frames that would look the same.
+  struct FrameSource {
+    std::uint64_t revision = 0;
+    int mode = -1;
+    bool blink_visible = true;
+    bool show_cursor = false;
+    std::array<std::uint32_t, 16> colours{};
+    int room_width = 0;   // device pixels the page offers
+    int room_height = 0;
+    bool operator==(const FrameSource&) const = default;
+  };
+
+  FrameSource source_;
+  SharpScaler scaler_;
+  IndexedFrame frame_;                   // the display frame on the canvas
+  std::vector<std::uint32_t> texels_;    // the canvas, scaler_.placement.target in size
+  bool shown_any_ = false;
+};
+
+}  // namespace zylo

@@ -1,0 +1,271 @@
+// The SDL window: presenting frames of the emulated display, taking keys.
+//
+// The picture is drawn by the CPU into the window's surface and only the host
+// pixels that changed are sent to the desktop, so a blinking cursor or one
+// typed character costs next to nothing, with or without a graphics card.
+#define SDL_MAIN_HANDLED
+#include "hosts/window/window_host.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <system_error>
+
+#include "hosts/host_keys.hpp"
+#include "hosts/placement.hpp"
+#include "hosts/window/screenshot.hpp"
+#include "hosts/window/window_keys.hpp"
+
+namespace zylo {
+
+namespace {
+
+// Half-periods of the PC text cursor (16 frames at 60 Hz) and of blinking text (twice that).
+constexpr std::uint64_t kCursorHalfPeriodMs = 266;
+constexpr std::uint64_t kBlinkHalfPeriodMs = 2 * kCursorHalfPeriodMs;
+// How long the title tells where a screenshot went.
+constexpr std::uint64_t kScreenshotTitleMs = 2000;
+constexpr const char* kTitle = "ZYLOMETRA";
+
+bool any_blinking_cell(const Screen& s) {
+  for (const TextCell& cell : s.cells)
+    if (cell.fg >= 16) return true;
+  return false;
+}
+
+bool text_animates(const Screen& s) { return !s.info.graphics && (s.cursor_visible || any_blinking_cell(s)); }
+
+std::string sdl_problem(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+std::tm local_time_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+// -1 stands for "no deadline".
+int sooner_of(int a_ms, int b_ms) {
+  if (a_ms < 0) return b_ms;
+  if (b_ms < 0) return a_ms;
+  return a_ms < b_ms ? a_ms : b_ms;
+}
+
+SDL_Rect sdl_rect(PixelRect r) { return SDL_Rect{r.x, r.y, r.width, r.height}; }
+
+}  // namespace
+
+std::unique_ptr<WindowHost> WindowHost::open(std::string& error) {
+  std::unique_ptr<WindowHost> host(new WindowHost());
+  if (!host->create(error)) return nullptr;
+  return host;
+}
+
+bool WindowHost::create(std::string& error) {
+  std::error_code no_folder;
+  start_dir_ = std::filesystem::current_path(no_folder);
+  SDL_SetMainReady();
+  // A plotter in a window, not a game: let the desktop compositor and screen saver be.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return error = sdl_problem("cannot start SDL video"), false;
+  // X11 takes the changed rectangles of the surface directly; through a GPU
+  // texture every update would send the whole window.
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Rect usable{0, 0, 1280, 960};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    usable.w = usable.w * 9 / 10;
+    usable.h = usable.h * 9 / 10;
+  }
+  const PixelRect size = initial_window_size(usable.w, usable.h);
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                             SDL_WINDOW_RESIZABLE);
+  if (!window_) return error = sdl_problem("cannot open the window"), false;
+  SDL_SetWindowMinimumSize(window_, 320, 240);
+  if (!fit_canvas()) return error = sdl_problem("cannot draw in the window"), false;
+  SDL_StartTextInput();
+  return true;
+}
+
+WindowHost::~WindowHost() {
+  if (shadow_) SDL_FreeSurface(shadow_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void WindowHost::idle(Screen& s) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) take_event(s, event);
+  restore_title_if_due();
+  // A changed picture shows at once; the program's next read_key comes back here to wait.
+  if (present_if_stale(s) || !s.keys.empty()) return;
+  if (SDL_WaitEventTimeout(&event, ms_to_wait(s))) {
+    take_event(s, event);
+    while (SDL_PollEvent(&event)) take_event(s, event);
+  }
+  restore_title_if_due();
+  present_if_stale(s);
+}
+
+void WindowHost::take_event(Screen& s, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: throw ProgramStopped{};
+    case SDL_KEYDOWN: take_key_down(s, event); break;
+    case SDL_TEXTINPUT:
+      for (std::string& key : keys_of_text(event.text.text)) s.keys.push_back(std::move(key));
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) canvas_stale_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+      break;
+    default: break;
+  }
+}
+
+void WindowHost::take_key_down(Screen& s, const SDL_Event& event) {
+  const SDL_Keysym& keysym = event.key.keysym;
+  if (is_fullscreen_toggle(keysym)) {
+    if (!event.key.repeat) toggle_fullscreen();
+    return;
+  }
+  if (keysym.sym == SDLK_F12) {
+    if (!event.key.repeat) take_screenshot(s);
+    return;
+  }
+  if (auto key = key_of_key_press(keysym)) s.keys.push_back(std::move(*key));
+}
+
+void WindowHost::take_screenshot(const Screen& s) {
+  const std::filesystem::path folder = screenshot_folder(std::getenv("XDG_PICTURES_DIR"), start_dir_);
+  const ScreenshotResult result = save_screenshot(s, folder, local_time_now());
+  SDL_SetWindowTitle(window_, screenshot_title(result).c_str());
+  title_back_at_ms_ = SDL_GetTicks64() + kScreenshotTitleMs;
+}
+
+void WindowHost::restore_title_if_due() {
+  if (title_back_at_ms_ == 0 || SDL_GetTicks64() < title_back_at_ms_) return;
+  SDL_SetWindowTitle(window_, kTitle);
+  title_back_at_ms_ = 0;
+}
+
+int WindowHost::ms_to_wait(const Screen& s) const {
+  int title_ms = -1;
+  if (title_back_at_ms_ != 0) {
+    const std::uint64_t now = SDL_GetTicks64();
+    title_ms = now >= title_back_at_ms_ ? 0 : static_cast<int>(title_back_at_ms_ - now);
+  }
+  return sooner_of(ms_to_next_phase(s), title_ms);
+}
+
+void WindowHost::toggle_fullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  canvas_stale_ = true;
+}
+
+WindowHost::Phase WindowHost::phase_now(const Screen& s) const {
+  if (!text_animates(s)) return Phase{};
+  const std::uint64_t now = SDL_GetTicks64();
+  return Phase{(now / kBlinkHalfPeriodMs) % 2 == 0, (now / kCursorHalfPeriodMs) % 2 == 0};
+}
+
+int WindowHost::ms_to_next_phase(const Screen& s) const {
+  if (!text_animates(s)) return -1;
+  const std::uint64_t now = SDL_GetTicks64();
+  return static_cast<int>(kCursorHalfPeriodMs - now % kCursorHalfPeriodMs) + 1;
+}
+
+bool WindowHost::picture_stale(const Screen& s) const {
+  return canvas_stale_ || exposed_ || s.revision != shown_revision_ || phase_now(s) != shown_phase_;
+}
+
+bool WindowHost::present_if_stale(const Screen& s) {
+  if (!picture_stale(s)) return false;
+  present(s);
+  return true;
+}
+
+// Fetches the window's surface (again after a resize) and the canvas to draw on.
+bool WindowHost::fit_canvas() {
+  window_surface_ = SDL_GetWindowSurface(window_);
+  if (!window_surface_) return false;
+  canvas_ = window_surface_;
+  if (window_surface_->format->BytesPerPixel != 4) {
+    if (shadow_ && (shadow_->w != window_surface_->w || shadow_->h != window_surface_->h)) {
+      SDL_FreeSurface(shadow_);
+      shadow_ = nullptr;
+    }
+    if (!shadow_)
+      shadow_ = SDL_CreateRGBSurfaceWithFormat(0, window_surface_->w, window_surface_->h, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!shadow_) return false;
+    canvas_ = shadow_;
+  }
+  table_valid_ = false;  // texels are in the canvas's format
+  return true;
+}
+
+// Returns true when the table was rebuilt (every pixel may have changed colour).
+bool WindowHost::refresh_colour_table(const Screen& s) {
+  if (table_valid_ && table_graphics_ == s.info.graphics && table_palette_ == s.palette) return false;
+  shown_colours_ = frame_palette(s);
+  for (int i = 0; i < 16; ++i) {
+    const std::uint32_t rgb = shown_colours_[i];
+    texel_of_attribute_[i] = SDL_MapRGB(canvas_->format, (rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
+  }
+  table_palette_ = s.palette;
+  table_graphics_ = s.info.graphics;
+  table_valid_ = true;
+  return true;
+}
+
+void WindowHost::present(const Screen& s) {
+  const Phase phase = phase_now(s);
+  RenderOptions options;
+  options.blink_visible = phase.blink_visible;
+  options.show_cursor = phase.cursor_on;
+  IndexedFrame frame = render_indexed(s, options);
+  shown_revision_ = s.revision;
+  shown_phase_ = phase;
+
+  bool whole = false;
+  if (canvas_stale_) {
+    if (!fit_canvas()) return;  // no surface now; the next resize event tries again
+    canvas_stale_ = false;
+    whole = true;
+  }
+  whole = refresh_colour_table(s) || whole;
+  const PicturePlacement placement = place_picture(canvas_->w, canvas_->h, frame.width, frame.height);
+  if (placement != scaler_.placement || frame.width != scaler_.source_width || frame.height != scaler_.source_height) {
+    scaler_ = make_sharp_scaler(placement, frame.width, frame.height);
+    whole = true;
+  }
+  PixelRect area{0, 0, canvas_->w, canvas_->h};
+  if (!whole) {
+    const std::optional<PixelRect> changed = changed_area(shown_frame_, frame);
+    area = changed ? host_area_of(scaler_, *changed) : PixelRect{};
+  }
+  if (area.width > 0) {
+    if (SDL_MUSTLOCK(canvas_)) SDL_LockSurface(canvas_);
+    if (whole) SDL_FillRect(canvas_, nullptr, SDL_MapRGB(canvas_->format, 0, 0, 0));
+    const TexelCanvas texels{static_cast<std::uint32_t*>(canvas_->pixels), canvas_->w, canvas_->h,
+                             canvas_->pitch / 4};
+    draw_scaled(scaler_, frame, texel_of_attribute_, area, texels);
+    if (SDL_MUSTLOCK(canvas_)) SDL_UnlockSurface(canvas_);
+  }
+  shown_frame_ = std::move(frame);
+  push_to_window(area, whole || exposed_);
+  exposed_ = false;
+}
+
+// Sends the drawn pixels to the desktop: the changed area, or all of it.
+void WindowHost::push_to_window(PixelRect area, bool whole_window) {
+  if (!whole_window && area.width <= 0) return;
+  SDL_Rect rect = whole_window ? SDL_Rect{0, 0, canvas_->w, canvas_->h} : sdl_rect(area);
+  if (canvas_ == shadow_) SDL_BlitSurface(shadow_, &rect, window_surface_, &rect);
+  SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+}
+
+}  // namespace zylo

@@ -1,0 +1,96 @@
+#pragma once
+// The SDL window front end: shows the emulated display at 4:3, sharply
+// scaled, and hands the keyboard to the program.
+//
+// Contract of idle (called by read_key when no key waits):
+// - takes every pending window event; keys are queued on Screen::keys in the
+//   order typed, so keys typed during long drawing wait their turn;
+// - shows a changed picture at once (Screen::revision), and the cursor and
+//   blinking text in their current phase;
+// - otherwise sleeps on window events until one arrives, the next blink
+//   phase is due or the title is to go back, so a program polling read_key
+//   costs no CPU;
+// - throws ProgramStopped when the window is closed.
+//
+// F12 saves a screenshot (screen/window/screenshot.hpp) and says so in the
+// title for two seconds; like the fullscreen keys it never reaches the program.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "screen/render.hpp"
+#include "hosts/sharp_scale.hpp"
+#include "screen/screen.hpp"
+
+struct SDL_Window;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace zylo {
+
+class WindowHost : public KeyHost {
+ public:
+  // Opens the window; nullptr and `error` filled when that is not possible.
+  static std::unique_ptr<WindowHost> open(std::string& error);
+  ~WindowHost() override;
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  void idle(Screen& s) override;
+
+  // The picture on the window now, as attributes and their colours (with the
+  // cursor in its phase, unlike a screenshot).
+  const IndexedFrame& shown_frame() const { return shown_frame_; }
+  std::array<std::uint32_t, 16> shown_colours() const { return shown_colours_; }
+
+ private:
+  WindowHost() = default;
+  bool create(std::string& error);
+
+  void take_event(Screen& s, const SDL_Event& event);
+  void take_key_down(Screen& s, const SDL_Event& event);
+  void toggle_fullscreen();
+  void take_screenshot(const Screen& s);
+  void restore_title_if_due();
+  int ms_to_wait(const Screen& s) const;  // -1: until an event
+
+  struct Phase {
+    bool blink_visible = true;
+    bool cursor_on = true;
+    bool operator==(const Phase&) const = default;
+  };
+  Phase phase_now(const Screen& s) const;
+  int ms_to_next_phase(const Screen& s) const;  // -1: nothing on screen changes by itself
+  bool picture_stale(const Screen& s) const;
+  bool present_if_stale(const Screen& s);
+  void present(const Screen& s);
+  bool fit_canvas();
+  bool refresh_colour_table(const Screen& s);
+  void push_to_window(PixelRect area, bool whole_window);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* window_surface_ = nullptr;  // owned by the window; fetched again after a resize
+  SDL_Surface* shadow_ = nullptr;          // 32-bit canvas when the window's own is not
+  SDL_Surface* canvas_ = nullptr;          // where the picture is drawn: one of the two
+  SharpScaler scaler_;
+
+  // Colours of the attributes as canvas texels; rebuilt when the palette changes.
+  std::array<std::uint32_t, 16> texel_of_attribute_{};
+  std::array<std::uint8_t, 16> table_palette_{};
+  bool table_graphics_ = false;
+  bool table_valid_ = false;
+
+  std::uint64_t shown_revision_ = 0;
+  Phase shown_phase_;
+  bool canvas_stale_ = true;   // new or resized window: draw everything again
+  bool exposed_ = false;       // the desktop lost the window's pixels: send them again
+  IndexedFrame shown_frame_;
+  std::array<std::uint32_t, 16> shown_colours_{};
+
+  std::filesystem::path start_dir_;   // where screenshots go unless XDG_PICTURES_DIR says otherwise
+  std::uint64_t title_back_at_ms_ = 0;  // when a screenshot message leaves the title; 0: none shown
+};
+
+}  // namespace zylo

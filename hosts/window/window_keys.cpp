@@ -1,0 +1,48 @@
+// SDL key presses as the program's key codes.
+#include "hosts/window/window_keys.hpp"
+
+#include "hosts/host_keys.hpp"
+
+namespace zylo {
+
+namespace {
+
+struct KeyOfSdl {
+  SDL_Keycode sdl;
+  HostKey key;
+  bool keypad_without_num_lock;  // the keypad's cursor keys: only when Num Lock is off
+};
+
+constexpr KeyOfSdl kKeysOfSdl[] = {
+    {SDLK_RETURN, HostKey::enter, false},   {SDLK_KP_ENTER, HostKey::enter, false},
+    {SDLK_ESCAPE, HostKey::escape, false},  {SDLK_BACKSPACE, HostKey::backspace, false},
+    {SDLK_TAB, HostKey::tab, false},        {SDLK_UP, HostKey::up, false},
+    {SDLK_DOWN, HostKey::down, false},      {SDLK_LEFT, HostKey::left, false},
+    {SDLK_RIGHT, HostKey::right, false},    {SDLK_INSERT, HostKey::insert, false},
+    {SDLK_DELETE, HostKey::del, false},     {SDLK_KP_8, HostKey::up, true},
+    {SDLK_KP_2, HostKey::down, true},       {SDLK_KP_4, HostKey::left, true},
+    {SDLK_KP_6, HostKey::right, true},      {SDLK_KP_0, HostKey::insert, true},
+    {SDLK_KP_PERIOD, HostKey::del, true},
+};
+
+bool alt_held(const SDL_Keysym& keysym) { return (keysym.mod & KMOD_ALT) != 0; }
+
+}  // namespace
+
+std::optional<std::string> key_of_key_press(const SDL_Keysym& keysym) {
+  const bool num_lock = (keysym.mod & KMOD_NUM) != 0;
+  for (const KeyOfSdl& entry : kKeysOfSdl)
+    if (entry.sdl == keysym.sym && !(entry.keypad_without_num_lock && num_lock)) return key_of(entry.key);
+  // Ctrl+letter; with Alt too it is AltGr on some systems, which types text instead.
+  const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
+  if (ctrl && !alt_held(keysym) && keysym.sym >= SDLK_a && keysym.sym <= SDLK_z)
+    return control_key(static_cast<char>(keysym.sym));
+  return std::nullopt;
+}
+
+bool is_fullscreen_toggle(const SDL_Keysym& keysym) {
+  if (keysym.sym == SDLK_F11) return true;
+  return alt_held(keysym) && (keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER);
+}
+
+}  // namespace zylo

@@ -1,0 +1,32 @@
+#include "plot2d/plot_run.hpp"
+
+#include "plot2d/curve_plotters.hpp"
+#include "plot2d/finish_plot.hpp"
+#include "plot2d/plot_screen.hpp"
+
+namespace zylo {
+
+namespace {
+
+struct CurvePlotter {
+  CoordKind kind;
+  void (*draw)(const PlotParts& plot);
+};
+
+constexpr CurvePlotter kCurvePlotters[] = {
+    {CoordKind::parametric, draw_parametric_curve},
+    {CoordKind::polar, draw_polar_curve},
+    {CoordKind::rectangular, draw_rectangular_curve},
+};
+
+}  // namespace
+
+void run_2d_plot(const PlotParts& plot) {
+  const CoordKind kind = plot.settings.coord_kind;
+  prepare_plot_screen(plot);
+  for (const CurvePlotter& plotter : kCurvePlotters)
+    if (plotter.kind == kind) plotter.draw(plot);
+  finish_plot(plot, kind);
+}
+
+}  // namespace zylo

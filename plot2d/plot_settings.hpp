@@ -1,0 +1,57 @@
+#pragma once
+// The settings of the set-up forms, which the plots read, and the request
+// derived from them at every dispatch.
+#include <string>
+
+namespace zylo {
+
+enum class CoordKind { parametric, rectangular, polar };
+
+// The kind's name as the forms show and compare it (all eleven characters wide).
+const char* coord_name_of(CoordKind kind);
+
+struct PlotSettings {
+  int dimension = 2;
+  CoordKind coord_kind = CoordKind::parametric;
+  std::string coord_name = "parametric ";
+  std::string notation = "aos";
+  std::string display_mode = "ega";
+  std::string graph_mode = "new";
+  std::string color_mode = "new ";
+  std::string edit_mode = "insert";
+  std::string return_to_menu = "no ";
+  std::string quit = "no ";
+  std::string draw_circles = "yes";
+  std::string draw_surface = "yes";
+  std::string draw_curve = "yes";
+  std::string f_of_x = "x";
+  std::string f_of_t = "t";
+  std::string g_of_t = "t";
+  std::string h_of_t = "t";
+  std::string f_of_uv = "u";
+  std::string g_of_uv = "u";
+  std::string h_of_uv = "u";
+  double x_min = 0, x_max = 1;
+  double y_min = 0, y_max = 1;
+  double z_min = 0, z_max = 1;
+  double u_min = 0, u_max = 1;
+  double v_min = 0, v_max = 1;
+  double t_min = 0, t_max = 1;
+  double pixel_step = 10;
+  double t_count = 40;
+  float u_lines = 20;
+  float v_lines = 20;
+  float curve_color = 10;
+  float second_color = 15;
+};
+
+struct PlotRequest {
+  char notation_letter = 'a';  // 'a' infix, 'r' postfix
+  char display_letter = 'e';   // 'e' mode 9, 'h' mode 2, 'l' mode 1
+  bool over_old_graph = false;
+};
+
+// Loads every default of PlotSettings; touches nothing else.
+void reset_settings(PlotSettings& settings);
+
+}  // namespace zylo

@@ -1,0 +1,64 @@
+#include "hosts/host_keys.hpp"
+
+#include <gtest/gtest.h>
+
+#include "screen/screen.hpp"
+
+namespace zylo {
+namespace {
+
+TEST(HostKeys, NamedKeys) {
+  EXPECT_EQ(key_of(HostKey::enter), "\r");
+  EXPECT_EQ(key_of(HostKey::escape), "\x1b");
+  EXPECT_EQ(key_of(HostKey::backspace), "\b");
+  EXPECT_EQ(key_of(HostKey::up), keys::up);
+  EXPECT_EQ(key_of(HostKey::down), keys::down);
+  EXPECT_EQ(key_of(HostKey::left), keys::left);
+  EXPECT_EQ(key_of(HostKey::right), keys::right);
+  EXPECT_EQ(key_of(HostKey::insert), keys::ins);
+  EXPECT_EQ(key_of(HostKey::del), keys::del);
+}
+
+TEST(HostKeys, ControlLetters) {
+  EXPECT_EQ(control_key('a'), "\x01");
+  EXPECT_EQ(control_key('g'), "\x07");
+  EXPECT_EQ(control_key('t'), "\x14");
+  EXPECT_EQ(control_key('V'), "\x16");
+  EXPECT_EQ(control_key('z'), "\x1a");
+  EXPECT_FALSE(control_key('1'));
+  EXPECT_FALSE(control_key('@'));
+  EXPECT_FALSE(control_key('['));
+}
+
+TEST(HostKeys, TypedTextBecomesEightBitKeys) {
+  EXPECT_EQ(keys_of_text("ab"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(keys_of_text("\xC3\xA9\xC2\xB0"), (std::vector<std::string>{"\xE9", "\xB0"}));
+  // Characters the display cannot show have no key.
+  EXPECT_EQ(keys_of_text("x\xE2\x82\xACy"), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(keys_of_text("\xF0\x9F\x98\x80"), std::vector<std::string>{});
+}
+
+TEST(HostKeys, MalformedUtf8CountsByteByByte) {
+  struct Case {
+    std::string text;
+    size_t length;
+    char32_t code_point;
+  };
+  const Case cases[] = {
+      {"\xE9", 1, 0xE9},           // a lone Latin-1 byte
+      {"\xC3", 1, 0xC3},           // cut short
+      {"\xC3x", 1, 0xC3},          // not followed by a continuation byte
+      {"\xC0\xAF", 1, 0xC0},       // overlong form of '/'
+      {"\xED\xA0\x80", 1, 0xED},   // a surrogate
+      {"\x80", 1, 0x80},           // a stray continuation byte
+      {"\xE2\x82\xAC", 3, 0x20AC}, // well formed
+  };
+  for (const Case& c : cases) {
+    const TypedChar typed = next_typed_char(c.text);
+    EXPECT_EQ(typed.length, c.length) << c.text;
+    EXPECT_EQ(typed.code_point, c.code_point) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace zylo

@@ -1,0 +1,123 @@
+#include "hosts/window/screenshot.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <unistd.h>
+
+#include "hosts/picture_files.hpp"
+
+namespace zylo {
+namespace {
+
+std::tm local_time(int year, int month, int day, int hour, int minute, int second) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  return t;
+}
+
+std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class ScreenshotFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("zylometra-screenshots-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path dir_;
+};
+
+// An "ega" plot screen with a line in colour 10 and some text.
+Screen plot_fixture() {
+  Screen s;
+  set_screen_mode(s, 9, 1);
+  draw_line(s, 0, 0, 639, 349, 10);
+  print_text(s, "f(x) = sin x ", LineEnd::end);
+  return s;
+}
+
+TEST(ScreenshotName, DateAndTimeWithLeadingZerosThenACountForTheSameSecond) {
+  struct Case {
+    std::tm time;
+    int attempt;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {local_time(2026, 12, 20, 3, 15, 2), 1, "zylometra-2026-12-20-031502.png"},
+      {local_time(2026, 12, 20, 3, 15, 2), 2, "zylometra-2026-12-20-031502-2.png"},
+      {local_time(2026, 12, 20, 3, 15, 2), 12, "zylometra-2026-12-20-031502-12.png"},
+      {local_time(2027, 1, 2, 0, 0, 0), 1, "zylometra-2027-01-02-000000.png"},
+      {local_time(1999, 9, 30, 23, 59, 59), 1, "zylometra-1999-09-30-235959.png"},
+      {local_time(2026, 6, 30, 12, 0, 60), 1, "zylometra-2026-06-30-120060.png"},  // a leap second
+  };
+  for (const Case& c : cases) EXPECT_EQ(screenshot_file_name(c.time, c.attempt), c.expected);
+}
+
+TEST(ScreenshotFolder, PicturesFolderWhenSetOtherwiseWhereTheProgramStarted) {
+  const std::filesystem::path start = "/home/teacher/lessons";
+  EXPECT_EQ(screenshot_folder(nullptr, start), start);
+  EXPECT_EQ(screenshot_folder("", start), start);
+  EXPECT_EQ(screenshot_folder("/home/teacher/Pictures", start), "/home/teacher/Pictures");
+  EXPECT_EQ(screenshot_folder("shots", start), "/home/teacher/lessons/shots");
+}
+
+TEST_F(ScreenshotFiles, SavesTheSamePictureAsTheScriptedRunner) {
+  const Screen s = plot_fixture();
+  const ScreenshotResult result = save_screenshot(s, dir_, local_time(2026, 12, 20, 3, 15, 2));
+  ASSERT_EQ(result.error, "");
+  EXPECT_EQ(result.path, dir_ / "zylometra-2026-12-20-031502.png");
+
+  ASSERT_EQ(write_picture_files(s, dir_, "snap"), "");
+  EXPECT_EQ(file_bytes(result.path), file_bytes(dir_ / "snap.png"));
+}
+
+TEST_F(ScreenshotFiles, SecondShotInTheSameSecondKeepsTheFirst) {
+  const std::tm when = local_time(2026, 12, 20, 3, 15, 2);
+  Screen s = plot_fixture();
+  const ScreenshotResult first = save_screenshot(s, dir_, when);
+  draw_line(s, 0, 349, 639, 0, 12);
+  const ScreenshotResult second = save_screenshot(s, dir_, when);
+  ASSERT_EQ(first.error, "");
+  ASSERT_EQ(second.error, "");
+  EXPECT_EQ(second.path, dir_ / "zylometra-2026-12-20-031502-2.png");
+  EXPECT_EQ(file_bytes(first.path), encode_png(picture_frame(plot_fixture()), frame_palette(s)));
+  EXPECT_NE(file_bytes(first.path), file_bytes(second.path));
+}
+
+TEST_F(ScreenshotFiles, MissingPicturesFolderIsMade) {
+  const ScreenshotResult result = save_screenshot(plot_fixture(), dir_ / "Pictures" / "maths", std::tm{});
+  ASSERT_EQ(result.error, "");
+  EXPECT_TRUE(std::filesystem::is_regular_file(result.path));
+  EXPECT_EQ(result.path.parent_path(), dir_ / "Pictures" / "maths");
+}
+
+TEST_F(ScreenshotFiles, UnwritableFolderSaysSoInTheTitle) {
+  std::ofstream(dir_ / "not-a-folder") << "x";
+  const ScreenshotResult result = save_screenshot(plot_fixture(), dir_ / "not-a-folder", std::tm{});
+  EXPECT_TRUE(result.path.empty());
+  EXPECT_NE(result.error.find("cannot write"), std::string::npos) << result.error;
+  EXPECT_EQ(screenshot_title(result).rfind("ZYLOMETRA - screenshot not saved: cannot write", 0), 0u)
+      << screenshot_title(result);
+}
+
+TEST(ScreenshotTitle, NamesTheSavedFile) {
+  EXPECT_EQ(screenshot_title({"/home/teacher/zylometra-2026-12-20-031502.png", ""}),
+            "ZYLOMETRA - screenshot saved as /home/teacher/zylometra-2026-12-20-031502.png");
+}
+
+}  // namespace
+}  // namespace zylo

@@ -1,0 +1,84 @@
+// The web page's pure parts: browser key presses as key codes, the blink
+// phases of the canvas, and its texel byte order.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "screen/screen.hpp"
+#include "hosts/web/browser_keys.hpp"
+#include "hosts/web/page_frame.hpp"
+
+namespace zylo {
+namespace {
+
+struct BrowserKeyCase {
+  const char* event;
+  std::vector<std::string> keys;
+};
+
+TEST(BrowserKeys, EventsGiveTheProgramsKeyCodes) {
+  const BrowserKeyCase cases[] = {
+      {"key:Enter", {keys::ret}},          {"key:Escape", {keys::esc}},
+      {"key:Backspace", {keys::backspace}}, {"key:Tab", {"\t"}},
+      {"key:ArrowUp", {keys::up}},          {"key:ArrowDown", {keys::down}},
+      {"key:ArrowLeft", {keys::left}},      {"key:ArrowRight", {keys::right}},
+      {"key:Insert", {keys::ins}},          {"key:Delete", {keys::del}},
+      {"ctrl:v", {"\x16"}},                 {"ctrl:G", {"\x07"}},
+      {"ctrl:t", {"\x14"}},                 {"text:x", {"x"}},
+      {"text: ", {" "}},                    {"text:<", {"<"}},
+      {"text:\xC3\xA9", {"\xE9"}},  // é is one key of the 8-bit character set
+  };
+  for (const BrowserKeyCase& c : cases) EXPECT_EQ(keys_of_browser_event(c.event), c.keys) << c.event;
+}
+
+TEST(BrowserKeys, UnknownOrMalformedEventsGiveNoKey) {
+  for (const char* event : {"", "key:", "key:F2", "key:enter", "ctrl:", "ctrl:vv", "ctrl:1", "text:",
+                            "text:\xE2\x82\xAC" /* the euro sign has no key */, "Enter", "typed:x"})
+    EXPECT_TRUE(keys_of_browser_event(event).empty()) << event;
+}
+
+TEST(PageFrame, TextBlinksAndTheCursorBlinksTwiceAsFast) {
+  Screen s;
+  set_screen_mode(s, 0);
+  print_text(s, "a");
+  s.cells[0].fg = 16 + 7;  // blinking
+  locate(s, 2, 1, true);
+  const double half = kCursorBlinkHalfPeriodMs;
+  EXPECT_TRUE(shown_options_at(s, 0).blink_visible);
+  EXPECT_TRUE(shown_options_at(s, 0).show_cursor);
+  EXPECT_FALSE(shown_options_at(s, half + 1).show_cursor);
+  EXPECT_TRUE(shown_options_at(s, half + 1).blink_visible);
+  EXPECT_FALSE(shown_options_at(s, kTextBlinkHalfPeriodMs + 1).blink_visible);
+  EXPECT_TRUE(shown_options_at(s, 2 * kTextBlinkHalfPeriodMs + 1).blink_visible);
+}
+
+TEST(PageFrame, ScreensWithoutBlinkingLookTheSameAtAllTimes) {
+  Screen text;
+  set_screen_mode(text, 0);
+  locate(text, 1, 1, false);
+  Screen graphics;
+  set_screen_mode(graphics, 9, 1);
+  for (double now_ms : {0.0, 140.0, 300.0, 1e9}) {
+    EXPECT_TRUE(shown_options_at(text, now_ms).blink_visible);
+    EXPECT_FALSE(shown_options_at(text, now_ms).show_cursor);
+    EXPECT_TRUE(shown_options_at(graphics, now_ms).blink_visible);
+    EXPECT_FALSE(shown_options_at(graphics, now_ms).show_cursor);
+  }
+}
+
+TEST(PageFrame, TexelsHoldRedGreenBlueAlphaInMemoryOrder) {
+  std::array<std::uint32_t, 16> colours{};
+  colours[3] = 0x55AAFF;
+  const std::uint32_t texel = canvas_texels(colours)[3];
+  unsigned char bytes[4];
+  std::memcpy(bytes, &texel, 4);  // both wasm and the test machines are little-endian
+  EXPECT_EQ(bytes[0], 0x55);
+  EXPECT_EQ(bytes[1], 0xAA);
+  EXPECT_EQ(bytes[2], 0xFF);
+  EXPECT_EQ(bytes[3], 0xFF);
+}
+
+}  // namespace
+}  // namespace zylo

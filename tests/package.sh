@@ -1,0 +1,85 @@
+#!/bin/sh
+# The Debian packages as a user meets them, on a fresh Debian 12 machine (run
+# as root from the checkout): build them with the README's command, check
+# them with lintian, install them with apt, use the installed programs, find
+# what the desktop and man look for, then remove and purge them and check
+# that nothing of them is left.
+set -eu
+cd "$(dirname "$0")/.."
+top=$(pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "package check: $1" >&2; exit 1; }
+started=$(date +%s)
+step() { echo "== $1 (at $(($(date +%s) - started)) s)"; }
+export DEBIAN_FRONTEND=noninteractive
+# Six jobs: the build machine is shared.
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=6}"
+
+step "build the packages"
+./tools/deps.sh --package && dpkg-buildpackage -us -uc -b >"$scratch/build.log" 2>&1 ||
+  { tail -n 40 "$scratch/build.log" >&2; fail "the packages do not build"; }
+version=$(dpkg-parsechangelog -S Version)
+arch=$(dpkg --print-architecture)
+window_deb=../zylometra_${version}_${arch}.deb
+snap_deb=../zylometra-snap_${version}_${arch}.deb
+for deb in "$window_deb" "$snap_deb"; do
+  [ -s "$deb" ] || fail "$deb was not made"
+  dpkg-deb -I "$deb" | sed -n 's/^ \(Package\|Installed-Size\|Depends\|Suggests\|Built-Using\): /  \1: /p'
+  echo "  size: $(stat -c %s "$deb") bytes"
+done
+
+step "lintian"
+lintian --fail-on error,warning --display-info --pedantic "../zylometra_${version}_${arch}.changes" ||
+  fail "lintian finds errors or warnings"
+
+step "remove the build dependencies, as on a machine that only installs"
+apt-get purge -y -qq 'builddeps:*' >/dev/null 2>&1 || true
+apt-get autoremove --purge -y -qq >/dev/null
+! dpkg -s libsdl2-2.0-0 >/dev/null 2>&1 || fail "SDL is still installed after the build dependencies went"
+apt-get install -y -qq --no-install-recommends man-db desktop-file-utils >/dev/null
+
+step "install zylometra-snap alone: it needs no SDL"
+apt-get install -y -qq "./$snap_deb" >/dev/null
+! dpkg -s libsdl2-2.0-0 >/dev/null 2>&1 || fail "installing zylometra-snap brought SDL"
+(cd "$scratch" && zylometra-snap --keys "$(grep -v '^#' "$top/docs/examples/first-graph.keys")") ||
+  fail "the installed zylometra-snap does not run"
+cmp "$scratch/graph-rectangular-sin.png" docs/pictures/guide/graph-rectangular-sin.png ||
+  fail "the installed zylometra-snap draws y = sin x differently"
+docs/examples/make-pictures.sh --check /usr/bin/zylometra-snap ||
+  fail "the installed zylometra-snap draws the guide's pictures differently"
+
+step "install zylometra"
+apt-get install -y -qq "./$window_deb" >/dev/null
+# version check waits for --version
+entry=/usr/share/applications/zylometra.desktop
+[ -f "$entry" ] || fail "no desktop entry in /usr/share/applications"
+desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+command -v "$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")" >/dev/null ||
+  fail "the desktop entry starts a command that is not on the PATH"
+icon=/usr/share/icons/hicolor/256x256/apps/$(sed -n 's/^Icon=//p' "$entry").png
+[ "$(od -An -c -j1 -N3 "$icon" | tr -d ' ')" = PNG ] || fail "no PNG icon at $icon"
+[ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' ')" = 0000010000000100 ] || fail "$icon is not 256x256"
+for page in zylometra zylometra-snap; do
+  [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man does not find $page(1)"
+  man "$page" 2>&1 | grep -q "^NAME" || fail "man does not show $page(1)"
+done
+
+step "remove and purge"
+dpkg -L zylometra zylometra-snap | sort -u >"$scratch/owned"
+apt-get remove -y -qq zylometra zylometra-snap >/dev/null
+apt-get purge -y -qq zylometra zylometra-snap >/dev/null
+left=$(dpkg -l 'zylometra*' 2>/dev/null | grep '^[a-z][a-z] ' | grep -v '^un' || true)
+[ -z "$left" ] || fail "dpkg still knows: $left"
+# Shared folders such as /usr/share/man stay; what only these packages held goes.
+while read -r path; do
+  if [ -d "$path" ] && [ ! -L "$path" ]; then
+    case "$path" in */zylometra|*/zylometra-snap) [ ! -e "$path" ] || fail "$path is left" ;; esac
+  elif [ -e "$path" ] || [ -L "$path" ]; then
+    fail "$path is left"
+  fi
+done <"$scratch/owned"
+! command -v zylometra-snap >/dev/null || fail "zylometra-snap is still on the PATH"
+! man -w zylometra >/dev/null 2>&1 || fail "man still finds zylometra(1)"
+
+step "done: the packages build, install, work and remove cleanly"
