@@ -17,7 +17,11 @@ export DEBIAN_FRONTEND=noninteractive
 export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=6}"
 
 step "build the packages"
-./tools/deps.sh --package && dpkg-buildpackage -us -uc -b >"$scratch/build.log" 2>&1 ||
+apt-mark showmanual | sort >"$scratch/manual-before"
+# The README's command, in two steps to time them apart.
+./tools/deps.sh --package
+step "dpkg-buildpackage"
+dpkg-buildpackage -us -uc -b >"$scratch/build.log" 2>&1 ||
   { tail -n 40 "$scratch/build.log" >&2; fail "the packages do not build"; }
 version=$(dpkg-parsechangelog -S Version)
 arch=$(dpkg --print-architecture)
@@ -34,7 +38,8 @@ lintian --fail-on error,warning --display-info --pedantic "../zylometra_${versio
   fail "lintian finds errors or warnings"
 
 step "remove the build dependencies, as on a machine that only installs"
-apt-get purge -y -qq 'builddeps:*' >/dev/null 2>&1 || true
+# apt-get build-dep marks what it installs as wanted by hand: hand it back.
+apt-mark showmanual | sort | comm -13 "$scratch/manual-before" - | xargs apt-mark auto >/dev/null
 apt-get autoremove --purge -y -qq >/dev/null
 ! dpkg -s libsdl2-2.0-0 >/dev/null 2>&1 || fail "SDL is still installed after the build dependencies went"
 apt-get install -y -qq --no-install-recommends man-db desktop-file-utils >/dev/null
@@ -68,7 +73,12 @@ done
 step "remove and purge"
 dpkg -L zylometra zylometra-snap | sort -u >"$scratch/owned"
 apt-get remove -y -qq zylometra zylometra-snap >/dev/null
-apt-get purge -y -qq zylometra zylometra-snap >/dev/null
+# With no configuration files, remove leaves dpkg nothing to purge.
+for package in zylometra zylometra-snap; do
+  if [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = config-files ]; then
+    apt-get purge -y -qq "$package" >/dev/null
+  fi
+done
 left=$(dpkg -l 'zylometra*' 2>/dev/null | grep '^[a-z][a-z] ' | grep -v '^un' || true)
 [ -z "$left" ] || fail "dpkg still knows: $left"
 # Shared folders such as /usr/share/man stay; what only these packages held goes.
