@@ -1,18 +1,9 @@
 #include "app/main_cycle.hpp"
 
 #include "forms/forms.hpp"
+#include "plot2d/display_modes.hpp"
 
 namespace zylo {
-
-namespace {
-
-// Mode 2 then mode 0: a clean 80-column text screen with the default palette.
-void reset_text_screen(Screen& s) {
-  set_screen_mode(s, 2);
-  set_screen_mode(s, 0);
-}
-
-}  // namespace
 
 void run_program(ProgramContext& ctx) {
   Stage stage = Stage::opening;
@@ -35,10 +26,11 @@ Stage run_stage(ProgramContext& ctx, Stage stage) {
 
 Stage run_opening(ProgramContext& ctx) {
   Screen& s = ctx.screen;
-  ctx.form.last_key = "%";
-  reset_text_screen(s);
+  // Assigned as a string: GCC 12 warns falsely (-Wrestrict) on the literal here.
+  ctx.form.last_key = std::string(1, '%');
+  reset_text_mode(s);
   set_color(s, 11, 1);
-  ctx.settings.curve_color = 10;
+  ctx.settings.curve_color = kFirstEgaCurveColor;
   clear_screen(s);
   ctx.request.over_old_graph = false;
   show_welcome(ctx);

@@ -42,7 +42,7 @@ void set_up(ProgramContext& ctx, CoordKind kind) {
     translate(ctx, "(2+v*cos(u/2))*sin(u)", 2);
     translate(ctx, "v*sin(u/2)", 3);
   }
-  const CurveSlots slots = curve_slots(rectangular ? Graph3d::rectangular : Graph3d::parametric);
+  const PointSlots slots = curve_slots(rectangular ? Graph3d::rectangular : Graph3d::parametric);
   translate(ctx, "2.5*cos(3*t)", slots.f);
   translate(ctx, "2.5*sin(2*t)", slots.g);
   translate(ctx, "sin(5*t)", slots.h);

@@ -27,7 +27,8 @@ struct ProgramContext {
 
 // The parts of the context that a plot uses.
 inline PlotParts plot_parts(ProgramContext& ctx) {
-  return {ctx.screen, ctx.functions, ctx.settings, ctx.request, ctx.geometry, ctx.saved_picture};
+  return {ctx.screen,   ctx.functions,        ctx.settings, display_mode_named(ctx.settings.display_mode),
+          ctx.geometry, ctx.saved_picture, ctx.request.over_old_graph};
 }
 
 }  // namespace zylo

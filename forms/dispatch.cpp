@@ -3,30 +3,11 @@
 #include <array>
 #include <string>
 
-#include "plot2d/display_geometry.hpp"
+#include "plot2d/display_modes.hpp"
 
 namespace zylo {
 
 namespace {
-
-struct DisplayChoice {
-  std::string_view display_mode;
-  char display_letter;
-  int screen_mode;
-};
-
-constexpr DisplayChoice kDisplayChoices[] = {
-    {"cga lo", 'l', 1},
-    {"cga hi", 'h', 2},
-    {"ega", 'e', 9},
-};
-
-// Any other text is taken as "ega", the default.
-const DisplayChoice& display_choice(std::string_view display_mode) {
-  for (const DisplayChoice& choice : kDisplayChoices)
-    if (choice.display_mode == display_mode) return choice;
-  return kDisplayChoices[2];
-}
 
 // Display colours (0-63) of attributes 1 to 15 in "ega" plots; attribute 0
 // keeps its default.
@@ -45,7 +26,7 @@ void set_ega_plot_screen(Screen& screen) {
 // plotter's advance gives the previous curve's colour again.
 void step_colors(PlotSettings& s) {
   if (s.color_mode == "new ")
-    s.second_color = 29 - s.second_color;
+    s.second_color = kEgaSecondColorSum - s.second_color;
   else
     s.curve_color = s.curve_color - 1;
 }
@@ -72,13 +53,13 @@ std::optional<Stage> dispatch_opening_steps(ProgramContext& ctx) {
 void dispatch_closing_steps(ProgramContext& ctx) {
   PlotSettings& s = ctx.settings;
   Screen& screen = ctx.screen;
-  const DisplayChoice& display = display_choice(s.display_mode);
-  ctx.request.display_letter = display.display_letter;
+  const DisplayMode& display = display_mode_named(s.display_mode);
+  ctx.request.display_letter = display.letter;
   set_screen_mode(screen, display.screen_mode);
   step_colors(s);
   ctx.request.over_old_graph = s.graph_mode != "new";
   clear_screen(screen);
-  select_display_geometry(ctx.geometry, display.display_mode);
+  ctx.geometry = display.geometry;
   if (display.screen_mode == 9) set_ega_plot_screen(screen);
 }
 

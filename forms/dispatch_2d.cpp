@@ -36,8 +36,6 @@ constexpr Check2d kChecks2d[] = {
     {kRectangular, [](const PlotSettings& s) { return s.pixel_step <= 0 || s.pixel_step > 320; }, 12},
 };
 
-constexpr double kMostTValues = 1000;
-
 bool applies(const Check2d& check, CoordKind kind) {
   return (check.kinds & (1u << static_cast<unsigned>(kind))) != 0;
 }

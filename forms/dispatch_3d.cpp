@@ -18,9 +18,6 @@ bool parametric_surface_wanted(const PlotSettings& s) {
 }
 bool always(const PlotSettings&) { return true; }
 
-constexpr double kMostTValues = 1000;
-constexpr float kMostLines = 80;
-
 // One row of the checks: a refusal that selects an entry, or a silent clamp.
 struct Check3d {
   bool (*applies)(const PlotSettings& s);
@@ -44,12 +41,12 @@ constexpr Check3d kChecks3d[] = {
     {curve_wanted, [](const PlotSettings& s) { return s.t_count < 1; }, 25, nullptr},
     {curve_wanted, nullptr, 0,
      [](PlotSettings& s) { if (s.t_count > kMostTValues) s.t_count = kMostTValues; }},
-    {always, nullptr, 0, [](PlotSettings& s) { if (s.u_lines > kMostLines) s.u_lines = kMostLines; }},
+    {always, nullptr, 0, [](PlotSettings& s) { if (s.u_lines > kMostMeshLines) s.u_lines = kMostMeshLines; }},
     {always, [](const PlotSettings& s) { return s.u_lines < 1; }, 23, nullptr},
     {parametric_surface_wanted, [](const PlotSettings& s) { return s.u_max == s.u_min; }, 17, nullptr},
     {parametric_surface_wanted, [](const PlotSettings& s) { return s.v_max == s.v_min; }, 19, nullptr},
     {parametric_surface_wanted, nullptr, 0,
-     [](PlotSettings& s) { if (s.v_lines > kMostLines) s.v_lines = kMostLines; }},
+     [](PlotSettings& s) { if (s.v_lines > kMostMeshLines) s.v_lines = kMostMeshLines; }},
     {parametric_surface_wanted, [](const PlotSettings& s) { return s.v_lines < 1; }, 24, nullptr},
 };
 
@@ -95,7 +92,7 @@ bool translate_3d_texts(ProgramContext& ctx) {
 Stage start_3d_plot(ProgramContext& ctx) {
   write_thinking_line(ctx.screen);
   if (parametric(ctx.settings))
-    choose_parametric_colors(ctx.settings, display_of(ctx.request.display_letter));
+    choose_parametric_colors(ctx.settings, display_mode_of(ctx.request.display_letter));
   if (!translate_3d_texts(ctx)) return Stage::ended;
   if (parametric(ctx.settings))
     plot_3d_parametric(plot_parts(ctx), ctx.plot3d);

@@ -78,6 +78,12 @@ bool is_typing_key(const std::string& key) {
 
 bool is_mode_toggle_key(const std::string& key) { return key == "\x16" || key == keys::ins; }
 
+std::string as_typed_on_field(const std::string& key) {
+  // Caps Lock or Shift must not make a letter vanish: the words are lower case.
+  if (key.size() != 1 || key[0] < 'A' || key[0] > 'Z') return key;
+  return std::string(1, static_cast<char>(key[0] - 'A' + 'a'));
+}
+
 // --- drawing ---
 
 void show_entry_normal(ProgramContext& ctx, const FormTraits& traits) {
@@ -146,7 +152,9 @@ void type_key(FormState& f, char key, bool insert) {
     f.field_text = t.substr(0, c - 1) + key + t.substr(c - 1, width - c);  // the last character drops out
   else
     f.field_text = t.substr(0, c - 1) + key + t.substr(c);
-  ++f.cursor;  // past W it wraps to 1 when the cursor is next drawn
+  // At the last position the cursor stays, so typing on replaces that character
+  // instead of running on at the start of the field.
+  if (f.cursor < f.field_width) ++f.cursor;
 }
 
 void delete_at_cursor(FormState& f) {
@@ -184,9 +192,10 @@ void apply_edit_key(ProgramContext& ctx, const FormTraits& traits, const std::st
 
 // The edit loop from its first step: draw, read a key, act, until a key leaves the entry.
 std::string edit_loop(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
+  ctx.form.editing = true;
   for (;;) {
     draw_field_cursor(ctx);
-    ctx.form.last_key = wait_key(ctx.screen);
+    ctx.form.last_key = as_typed_on_field(wait_key(ctx.screen));
     if (ends_editing(ctx.form.last_key)) return commit_entry(ctx, traits, form_entry);
     apply_edit_key(ctx, traits, ctx.form.last_key);
   }
@@ -211,18 +220,12 @@ std::string start_typing(ProgramContext& ctx, const FormTraits& traits, const Fo
   return edit_loop(ctx, traits, form_entry);
 }
 
-std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
-  show_entry_normal(ctx, traits);
-  FormState& f = ctx.form;
-  PlotSettings& p = ctx.settings;
+void store_field(PlotSettings& p, const FormEntry& form_entry, const std::string& field_text) {
   switch (form_entry.kind) {
-    case EntryKind::function_text:
-      f.field_text = trim_trailing_spaces(f.field_text);
-      p.*form_entry.text = f.field_text;
-      break;
+    case EntryKind::function_text: p.*form_entry.text = trim_trailing_spaces(field_text); break;
     case EntryKind::number:
     case EntryKind::count: {
-      const double value = read_number_field(f.field_text);
+      const double value = read_number_field(field_text);
       if (form_entry.number) p.*form_entry.number = value;
       if (form_entry.single) p.*form_entry.single = static_cast<float>(value);
       break;
@@ -230,6 +233,14 @@ std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const Fo
     case EntryKind::choice:
     case EntryKind::unused: break;  // choices change by RETURN only
   }
+}
+
+std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
+  show_entry_normal(ctx, traits);
+  FormState& f = ctx.form;
+  if (form_entry.kind == EntryKind::function_text) f.field_text = trim_trailing_spaces(f.field_text);
+  store_field(ctx.settings, form_entry, f.field_text);
+  f.editing = false;
   f.cursor = 1;
   return f.last_key;
 }

@@ -71,13 +71,15 @@ std::string field_text_for(const PlotSettings& settings, const FormEntry& form_e
 
 // Code 32, 40 to 57 except 44, 94, 97 to 122.
 bool is_typing_key(const std::string& key);
+// An upper-case letter becomes its lower-case letter; any other key stays.
+std::string as_typed_on_field(const std::string& key);
 // ^V or Ins.
 bool is_mode_toggle_key(const std::string& key);
 
 // --- drawing ---
 void show_entry_normal(ProgramContext& ctx, const FormTraits& traits);
 void show_entry_selected(ProgramContext& ctx, const FormEntry& form_entry);
-// Wraps the cursor into 1..W, then draws the field with the cursor character marked.
+// Wraps the cursor into 1..W (left from 1 lands on W, right from W on 1), then draws the field with the cursor character marked.
 void draw_field_cursor(ProgramContext& ctx);
 // Insert becomes overwrite and back; rewrites the mode line.
 void toggle_edit_mode(ProgramContext& ctx, const FormTraits& traits);
@@ -88,6 +90,8 @@ std::string edit_field(ProgramContext& ctx, const FormTraits& traits, const Form
 // A typing key on the form: the field becomes blank and the key is its first character.
 std::string start_typing(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry,
                          const std::string& key);
+// Stores a field text into the entry's setting as leaving the entry does.
+void store_field(PlotSettings& settings, const FormEntry& form_entry, const std::string& field_text);
 // Stores the field into the entry's setting and sets the cursor back to 1.
 std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry);
 

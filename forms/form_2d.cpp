@@ -7,17 +7,9 @@ namespace zylo {
 
 namespace {
 
-constexpr EntrySkip kEntrySkips2d[] = {
-    {CoordKind::rectangular, 3, 4, 2},   {CoordKind::polar, 3, 4, 2},
-    {CoordKind::rectangular, 10, 12, 12}, {CoordKind::rectangular, 11, 9, 9},
-    {CoordKind::polar, 8, 10, 10},        {CoordKind::polar, 9, 7, 7},
-};
-
 const FormEntry& selected_entry_2d(const ProgramContext& ctx) {
   return form_entry_2d(ctx.settings.coord_kind, ctx.form.entry);
 }
-
-constexpr EntryNumbering kNumbering2d{kEntryCount2d, kEntrySkips2d, form_entry_2d};
 
 void select_entry_2d(ProgramContext& ctx) { select_numbered_entry(ctx, kNumbering2d); }
 

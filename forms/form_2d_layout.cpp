@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "forms/help_panel.hpp"
+
 namespace zylo {
 
 namespace {
@@ -154,20 +156,7 @@ constexpr FormLine kNotationAndModeLine[] = {
     {6, 65, "", &P::edit_mode, nullptr, nullptr, " mode"},
 };
 
-constexpr FormLine kHelpPanel[] = {
-    {10, 55, "Use up and down cursor"},
-    {11, 55, "keys to move between en-"},
-    {12, 55, "tries.  Typing then pro-"},
-    {13, 55, "duces new entry.  Use"},
-    {14, 55, "left and right keys to"},
-    {15, 55, "edit characters.  Then"},
-    {16, 55, "typing overwrites or"},
-    {17, 55, "inserts (^V toggles)."},
-    {18, 55, "^G deletes character."},
-    {19, 55, "^T deletes to end of line."},
-    {20, 55, "<RETURN> toggles choices."},
-    {21, 55, "<ESC> when done."},
-};
+constexpr auto kHelpPanel = help_panel(10);
 
 constexpr FormLine kDisplayModeLine[] = {
     {7, 65, "", &P::display_mode, nullptr, nullptr, " mode"},
@@ -196,7 +185,15 @@ const FormLines kPolarLayout[] = {kTitle,      kPolarFunctions,      kPolarLimit
                                   kFixedLines, kNotationAndModeLine, kHelpPanel,
                                   kDisplayModeLine, kPolarRightLimits};
 
+constexpr EntrySkip kEntrySkips2d[] = {
+    {CoordKind::rectangular, 3, 4, 2},   {CoordKind::polar, 3, 4, 2},
+    {CoordKind::rectangular, 10, 12, 12}, {CoordKind::rectangular, 11, 9, 9},
+    {CoordKind::polar, 8, 10, 10},        {CoordKind::polar, 9, 7, 7},
+};
+
 }  // namespace
+
+const EntryNumbering kNumbering2d{kEntryCount2d, kEntrySkips2d, form_entry_2d};
 
 const FormEntry& form_entry_2d(CoordKind kind, int entry) {
   static constexpr FormEntry none{};

@@ -9,16 +9,6 @@ namespace zylo {
 
 namespace {
 
-// A rectangular surface has no g, h, u, v, v-lines or colour question.
-constexpr EntrySkip kEntrySkips3d[] = {
-    {CoordKind::rectangular, 2, 4, 4},    {CoordKind::rectangular, 3, 1, 1},
-    {CoordKind::rectangular, 17, 21, 21}, {CoordKind::rectangular, 20, 16, 16},
-    {CoordKind::rectangular, 18, 19, 17}, {CoordKind::rectangular, 24, 25, 23},
-    {CoordKind::rectangular, 27, 28, 26},
-};
-
-constexpr EntryNumbering kNumbering3d{kEntryCount3d, kEntrySkips3d, form_entry_3d};
-
 const FormEntry& selected_entry_3d(const ProgramContext& ctx) {
   return form_entry_3d(ctx.settings.coord_kind, ctx.form.entry);
 }

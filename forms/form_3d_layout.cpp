@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "forms/help_panel.hpp"
+
 namespace zylo {
 
 namespace {
@@ -171,20 +173,7 @@ constexpr FormLine kNotationAndModeLine[] = {
     {11, 65, "", &P::edit_mode, nullptr, nullptr, " mode"},
 };
 
-constexpr FormLine kHelpPanel[] = {
-    {14, 55, "Use up and down cursor"},
-    {15, 55, "keys to move between en-"},
-    {16, 55, "tries.  Typing then pro-"},
-    {17, 55, "duces new entry.  Use"},
-    {18, 55, "left and right keys to"},
-    {19, 55, "edit characters.  Then"},
-    {20, 55, "typing overwrites or"},
-    {21, 55, "inserts (^V toggles)."},
-    {22, 55, "^G deletes character.;"},
-    {23, 55, "^T deletes to end of line."},
-    {24, 55, "<RETURN> toggles choices."},
-    {25, 55, "<ESC> when done."},
-};
+constexpr auto kHelpPanel = help_panel(14, "^G deletes character.;");
 
 constexpr FormLine kParametricRightSide[] = {
     {12, 65, "", &P::display_mode, nullptr, nullptr, " mode"},
@@ -220,7 +209,17 @@ const FormLines kRectangularLayout[] = {kRectangularSurface,  kCurve,     kRecta
                                         kNotationAndModeLine, kHelpPanel, kRectangularRightSide,
                                         kTitle};
 
+// A rectangular surface has no g, h, u, v, v-lines or colour question.
+constexpr EntrySkip kEntrySkips3d[] = {
+    {CoordKind::rectangular, 2, 4, 4},    {CoordKind::rectangular, 3, 1, 1},
+    {CoordKind::rectangular, 17, 21, 21}, {CoordKind::rectangular, 20, 16, 16},
+    {CoordKind::rectangular, 18, 19, 17}, {CoordKind::rectangular, 24, 25, 23},
+    {CoordKind::rectangular, 27, 28, 26},
+};
+
 }  // namespace
+
+const EntryNumbering kNumbering3d{kEntryCount3d, kEntrySkips3d, form_entry_3d};
 
 const FormEntry& form_entry_3d(CoordKind kind, int entry) {
   static constexpr FormEntry none{};

@@ -18,6 +18,9 @@ inline constexpr FormTraits kFormTraits3d{11, 65, LineEnd::keep};
 // `unused`. Any kind but parametric gets the rectangular table.
 const FormEntry& form_entry_3d(CoordKind kind, int entry);
 
+// How the up and down keys number the entries of each kind of graph.
+extern const EntryNumbering kNumbering3d;
+
 // The form's texts for a kind of graph, in drawing order; the title comes last.
 std::span<const FormLines> layout_3d(CoordKind kind);
 

@@ -34,8 +34,8 @@ void toggle_ring_choice(ProgramContext& ctx, const FormEntry& form_entry) {
   const char* next = next_in_ring(ring, p.*form_entry.text);
   p.*form_entry.text = next;
   if (ring.first_resets_colors && next == ring.values[0]) {
-    p.curve_color = 10;
-    p.second_color = 15;
+    p.curve_color = kFirstEgaCurveColor;
+    p.second_color = kLastEgaCurveColor;
   }
   FormState& f = ctx.form;
   f.field_text = next;
@@ -47,15 +47,17 @@ void toggle_ring_choice(ProgramContext& ctx, const FormEntry& form_entry) {
   if (ring.suffix) print_text(s, ring.suffix);
 }
 
+int settle_entry(const EntryNumbering& numbering, CoordKind kind, int entry, const std::string& key) {
+  if (entry < 1) entry = numbering.count;
+  if (entry > numbering.count) entry = 1;
+  for (const EntrySkip& skip : numbering.skips)
+    if (skip.kind == kind && skip.from == entry) return key == keys::up ? skip.to_up : skip.to_down;
+  return entry;
+}
+
 void select_numbered_entry(ProgramContext& ctx, const EntryNumbering& numbering) {
   FormState& f = ctx.form;
-  if (f.entry < 1) f.entry = numbering.count;
-  if (f.entry > numbering.count) f.entry = 1;
-  for (const EntrySkip& skip : numbering.skips)
-    if (skip.kind == ctx.settings.coord_kind && skip.from == f.entry) {
-      f.entry = f.last_key == keys::up ? skip.to_up : skip.to_down;
-      break;
-    }
+  f.entry = settle_entry(numbering, ctx.settings.coord_kind, f.entry, f.last_key);
   const FormEntry& form_entry = numbering.entry_of(ctx.settings.coord_kind, f.entry);
   f.field_row = form_entry.row;
   f.field_col = form_entry.col;
@@ -64,8 +66,7 @@ void select_numbered_entry(ProgramContext& ctx, const EntryNumbering& numbering)
 
 void form_start_screen(ProgramContext& ctx) {
   Screen& s = ctx.screen;
-  set_screen_mode(s, 2);
-  set_screen_mode(s, 0);
+  reset_text_mode(s);
   set_color(s, kFormFg, kFormBg);
 }
 
@@ -120,8 +121,9 @@ void move_selection(ProgramContext& ctx, const FormOps& ops, int step) {
 Stage run_form_key_loop(ProgramContext& ctx, const FormOps& ops) {
   std::string key = wait_key(ctx.screen);
   for (;;) {
-    ctx.form.last_key = key;
     const FormEntry& form_entry = ops.selected_entry(ctx);
+    if (takes_typing(form_entry)) key = as_typed_on_field(key);
+    ctx.form.last_key = key;
     switch (action_of(key, form_entry)) {
       case FormAction::move_down: move_selection(ctx, ops, +1); break;
       case FormAction::move_up: move_selection(ctx, ops, -1); break;

@@ -8,6 +8,7 @@
 #include "forms/context.hpp"
 #include "forms/stage.hpp"
 #include "forms/field_editor.hpp"
+#include "plot2d/display_modes.hpp"
 
 namespace zylo {
 
@@ -43,7 +44,8 @@ inline constexpr ChoiceRing kNewOld{{"new", "old"}, 2};
 inline constexpr ChoiceRing kSameNew{{"same", "new "}, 2};
 inline constexpr ChoiceRing kNotation{{"aos", "rpn"}, 2};
 // " mode   " wipes what is left of a longer previous value.
-inline constexpr ChoiceRing kDisplayMode{{"ega", "cga lo", "cga hi"}, 3, " mode   ", true};
+inline constexpr ChoiceRing kDisplayMode{
+    {kDisplayModes[0].name, kDisplayModes[1].name, kDisplayModes[2].name}, 3, " mode   ", true};
 
 // RETURN on a choice entry with a ring: stores the next value and shows it selected.
 void toggle_ring_choice(ProgramContext& ctx, const FormEntry& form_entry);
@@ -63,6 +65,11 @@ struct EntryNumbering {
   std::span<const EntrySkip> skips;  // the first one that matches applies
   const FormEntry& (*entry_of)(CoordKind kind, int entry);
 };
+
+// The entry a move lands on: `entry` wrapped into 1..count (0 becomes count,
+// count + 1 becomes 1), then the skip of the kind that starts at it applied;
+// `key` is the key that moved.
+int settle_entry(const EntryNumbering& numbering, CoordKind kind, int entry, const std::string& key);
 
 // Wraps `entry` into 1..count (0 becomes count, count + 1 becomes 1), applies
 // the skip of the kind that starts at it, and sets field_row, field_col and

@@ -12,6 +12,7 @@ struct FormState {
   int cursor = 1;
   int field_width = 0;
   std::string last_key = "%";
+  bool editing = false;  // the field editor holds field_text, not yet stored
 };
 
 }  // namespace zylo

@@ -5,37 +5,41 @@ namespace zylo {
 namespace {
 
 struct KindStep {
-  int dimension;
-  CoordKind from;
-  int to_dimension;
-  CoordKind to;
+  KindOfGraph from;
+  KindOfGraph to;
   Stage next;
 };
 
-constexpr KindStep kKindRing[] = {
-    {2, CoordKind::parametric, 2, CoordKind::rectangular, Stage::form_2d_entry_1},
-    {2, CoordKind::rectangular, 2, CoordKind::polar, Stage::form_2d_entry_1},
-    {2, CoordKind::polar, 3, CoordKind::parametric, Stage::form_3d_entry_30},
-    {3, CoordKind::parametric, 3, CoordKind::rectangular, Stage::form_3d_entry_30},
-    {3, CoordKind::rectangular, 2, CoordKind::parametric, Stage::form_2d_entry_1},
+constexpr KindStep kKindRing[kKindsOfGraph] = {
+    {{2, CoordKind::parametric}, {2, CoordKind::rectangular}, Stage::form_2d_entry_1},
+    {{2, CoordKind::rectangular}, {2, CoordKind::polar}, Stage::form_2d_entry_1},
+    {{2, CoordKind::polar}, {3, CoordKind::parametric}, Stage::form_3d_entry_30},
+    {{3, CoordKind::parametric}, {3, CoordKind::rectangular}, Stage::form_3d_entry_30},
+    {{3, CoordKind::rectangular}, {2, CoordKind::parametric}, Stage::form_2d_entry_1},
 };
 
-const KindStep* step_from(int dimension, CoordKind kind) {
+const KindStep* step_from(KindOfGraph from) {
   for (const KindStep& step : kKindRing)
-    if (step.dimension == dimension && step.from == kind) return &step;
+    if (step.from == from) return &step;
+  for (const KindStep& step : kKindRing)
+    if (step.from == KindOfGraph{from.dimension, CoordKind::parametric}) return &step;
   return nullptr;
 }
 
 }  // namespace
 
+KindOfGraph next_kind_of(KindOfGraph from) {
+  const KindStep* step = step_from(from);
+  return step ? step->to : kFirstKindOfGraph;
+}
+
 Stage next_kind_of_graph(ProgramContext& ctx, int form_dimension) {
   PlotSettings& p = ctx.settings;
-  const KindStep* step = step_from(form_dimension, p.coord_kind);
-  if (!step) step = step_from(form_dimension, CoordKind::parametric);
+  const KindStep* step = step_from({form_dimension, p.coord_kind});
   if (!step) return Stage::form_2d_entry_1;  // no such form
-  p.coord_kind = step->to;
-  p.coord_name = coord_name_of(step->to);
-  p.dimension = step->to_dimension;
+  p.coord_kind = step->to.kind;
+  p.coord_name = coord_name_of(step->to.kind);
+  p.dimension = step->to.dimension;
   return step->next;
 }
 

@@ -7,6 +7,21 @@
 
 namespace zylo {
 
+// A kind of graph together with the form that shows it.
+struct KindOfGraph {
+  int dimension;
+  CoordKind kind;
+  bool operator==(const KindOfGraph&) const = default;
+};
+
+// Where the ring starts: the kind the 2-D form opens with after the defaults.
+inline constexpr KindOfGraph kFirstKindOfGraph{2, CoordKind::parametric};
+inline constexpr int kKindsOfGraph = 5;
+
+// The kind RETURN on the coordinate-system entry of `from.dimension`'s form
+// leads to; a kind that form does not offer counts as parametric.
+KindOfGraph next_kind_of(KindOfGraph from);
+
 // Sets the next kind, its name and the active form, keeping every other
 // setting, and returns the redraw of that form with its coordinate-system
 // entry selected. `form_dimension` is the form RETURN was pressed on; a kind

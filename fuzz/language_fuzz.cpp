@@ -12,7 +12,7 @@
 #include "language/evaluator.hpp"
 #include "language/token_code.hpp"
 #include "language/translate.hpp"
-#include "tests/language/reference_evaluator.hpp"
+#include "reference_evaluator.hpp"
 
 namespace {
 

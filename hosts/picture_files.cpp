@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "hosts/sharp_scale.hpp"
+#include "hosts/svg_picture.hpp"
+
 namespace zylo {
 
 namespace {
@@ -28,6 +31,7 @@ void ignore_png_flush(png_structp) {}
 
 // The libpng calls, kept apart because they return through longjmp on error:
 // everything with a destructor is owned by the caller.
+// A palette PNG of 16 colours when `colours` is given, else 8-bit RGB rows.
 bool encode_png_into(std::vector<std::uint8_t>& out, int width, int height, const png_color* colours,
                      png_bytep* rows) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -44,12 +48,17 @@ bool encode_png_into(std::vector<std::uint8_t>& out, int width, int height, cons
   png_set_write_fn(png, &out, append_png_bytes, ignore_png_flush);
   // Sixteen colours need four bits a pixel, and a picture of long runs of one
   // colour compresses as well by runs as by a full search, three times faster.
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_strategy(png, Z_RLE);
-  png_set_PLTE(png, info, colours, 16);
+  if (colours) {
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 4,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_PLTE(png, info, colours, 16);
+  } else {
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  }
   png_write_info(png, info);
-  png_set_packing(png);  // rows hold one attribute (0-15) per byte
+  if (colours) png_set_packing(png);  // rows hold one attribute (0-15) per byte
   png_write_image(png, rows);
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
@@ -93,6 +102,21 @@ std::vector<std::uint8_t> encode_png(const IndexedFrame& frame, const std::array
   return out;
 }
 
+std::vector<std::uint8_t> encode_rgb_png(const std::vector<std::uint32_t>& pixels, int width, int height) {
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height) return {};
+  std::vector<std::uint8_t> bytes(pixels.size() * 3);
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    bytes[3 * i] = static_cast<std::uint8_t>(pixels[i] >> 16);
+    bytes[3 * i + 1] = static_cast<std::uint8_t>(pixels[i] >> 8);
+    bytes[3 * i + 2] = static_cast<std::uint8_t>(pixels[i]);
+  }
+  std::vector<png_bytep> rows(static_cast<size_t>(height));
+  for (int y = 0; y < height; ++y) rows[y] = bytes.data() + static_cast<size_t>(y) * width * 3;
+  std::vector<std::uint8_t> out;
+  if (!encode_png_into(out, width, height, nullptr, rows.data())) return {};
+  return out;
+}
+
 std::string encode_pgm(const IndexedFrame& frame) {
   std::string out = "P5\n" + std::to_string(frame.width) + " " + std::to_string(frame.height) + "\n255\n";
   out.append(frame.pixels.begin(), frame.pixels.end());
@@ -127,12 +151,22 @@ IndexedFrame picture_frame(const Screen& s) {
   return render_indexed(s, options);
 }
 
-std::string write_picture_files(const Screen& s, const std::filesystem::path& dir, std::string_view name) {
+std::vector<std::uint8_t> picture_png(const Screen& s, PngSize size, Rendition rendition) {
   const IndexedFrame frame = picture_frame(s);
-  const std::vector<std::uint8_t> png = encode_png(frame, frame_palette(s));
+  const std::array<std::uint32_t, 16> colours = picture_colours(s, rendition);
+  if (size == PngSize::native) return encode_png(frame, colours);
+  return encode_rgb_png(shown_picture(frame, colours), kShownWidth, kShownHeight);
+}
+
+std::string write_picture_files(const Screen& s, const std::filesystem::path& dir, std::string_view name,
+                                const PictureOptions& options) {
+  const IndexedFrame frame = picture_frame(s);
+  const std::vector<std::uint8_t> png = picture_png(s, options.png, options.rendition);
   if (png.empty()) return "cannot encode the picture " + std::string(name) + ".png";
   const std::string base(name);
   std::string error = write_file(dir / (base + ".png"), png.data(), png.size());
+  if (error.empty() && options.svg)
+    error = write_file(dir / (base + ".svg"), encode_svg(s, picture_colours(s, options.rendition)));
   if (error.empty()) error = write_file(dir / (base + ".pgm"), encode_pgm(frame));
   if (error.empty()) error = write_file(dir / (base + ".txt"), text_grid_file(s));
   if (error.empty()) error = write_file(dir / (base + ".attr"), attribute_grid_file(s));

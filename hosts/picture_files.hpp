@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/print_colours.hpp"
 #include "screen/render.hpp"
 #include "screen/screen.hpp"
 
@@ -18,6 +19,9 @@ namespace zylo {
 // Indexed PNG at the frame's size: pixel values are the attribute numbers,
 // the PNG palette their colours (0xRRGGBB). Empty only if libpng failed.
 std::vector<std::uint8_t> encode_png(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& colours);
+
+// RGB PNG of 0xRRGGBB pixels, `width` by `height`. Empty only if libpng failed.
+std::vector<std::uint8_t> encode_rgb_png(const std::vector<std::uint32_t>& pixels, int width, int height);
 
 // Binary PGM (P5, maxval 255), one byte per pixel: the attribute number.
 std::string encode_pgm(const IndexedFrame& frame);
@@ -33,9 +37,21 @@ std::string attribute_grid_file(const Screen& s);
 // so the same display always gives the same files.
 IndexedFrame picture_frame(const Screen& s);
 
-// Writes dir/NAME.png, .pgm, .txt and .attr. Returns "" when all four were
-// written, otherwise a one-line description of what failed.
+enum class PngSize { native, shown };
+
+// Which pictures to write, and how (zylometra-snap's --png, --svg and --print).
+struct PictureOptions {
+  PngSize png = PngSize::native;
+  bool svg = false;
+  Rendition rendition = Rendition::screen;
+};
+
+// NAME.png as the options ask: native size in palette colours, or as shown.
+std::vector<std::uint8_t> picture_png(const Screen& s, PngSize size, Rendition rendition);
+
+// Writes dir/NAME.png, .pgm, .txt and .attr, and NAME.svg when asked. Returns
+// "" when all were written, otherwise a one-line description of what failed.
 [[nodiscard]] std::string write_picture_files(const Screen& s, const std::filesystem::path& dir,
-                                              std::string_view name);
+                                              std::string_view name, const PictureOptions& options = {});
 
 }  // namespace zylo

@@ -30,9 +30,15 @@ PicturePlacement place_picture(int window_width, int window_height, int native_w
   return placement;
 }
 
-PixelRect initial_window_size(int usable_width, int usable_height) {
-  const int multiple = std::max(1, std::min(usable_width / 640, usable_height / 480));
-  return PixelRect{0, 0, 640 * multiple, 480 * multiple};
+PixelRect initial_window_rect(const PixelRect& usable) {
+  // 4:3 in steps of 4 by 3 pixels; the sharp scaler takes any size.
+  const int step = std::min(usable.width * kDesktopSharePercent / 100 / kAspectWidth,
+                            usable.height * kDesktopSharePercent / 100 / kAspectHeight);
+  const int width = std::max(kSmallestWindowWidth, step * kAspectWidth);
+  const int height = std::max(kSmallestWindowHeight, step * kAspectHeight);
+  // Centred; a window larger than the desktop keeps its top left corner on it.
+  return PixelRect{usable.x + std::max(0, (usable.width - width) / 2),
+                   usable.y + std::max(0, (usable.height - height) / 2), width, height};
 }
 
 }  // namespace zylo

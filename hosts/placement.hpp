@@ -23,10 +23,21 @@ struct PicturePlacement {
 constexpr int kAspectWidth = 4;
 constexpr int kAspectHeight = 3;
 
+// The size of a picture file "as shown": the window's 4:3 shape, two pixels
+// per display pixel across in "ega" and "cga hi".
+constexpr int kShownWidth = 1280;
+constexpr int kShownHeight = 960;
+
 PicturePlacement place_picture(int window_width, int window_height, int native_width, int native_height);
 
-// A window size of 4:3 shape, a whole multiple of 640 by 480, as large as fits
-// in the given usable area (never below one multiple).
-PixelRect initial_window_size(int usable_width, int usable_height);
+// The window opens at the largest 4:3 size within this share of the width and
+// the height of the desktop's usable area, so a projected picture is large
+// and the desktop still shows around it; never below 640 by 480.
+constexpr int kDesktopSharePercent = 85;
+constexpr int kSmallestWindowWidth = 640;
+constexpr int kSmallestWindowHeight = 480;
+
+// Where the window opens in the usable area of the desktop: that size, centred.
+PixelRect initial_window_rect(const PixelRect& usable);
 
 }  // namespace zylo

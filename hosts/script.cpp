@@ -1,10 +1,9 @@
-// Reading key scripts, and playing them to the program.
+// Reading key scripts, and writing keys down as one.
 #include "hosts/script.hpp"
 
 #include <cstdio>
 
 #include "hosts/host_keys.hpp"
-#include "hosts/picture_files.hpp"
 
 namespace zylo {
 
@@ -104,6 +103,31 @@ std::string code_point_text(char32_t code_point) {
 
 }  // namespace
 
+std::optional<std::string> script_text_of_key(const std::string& key) {
+  for (const NamedKey& named : named_keys())
+    if (key == named.code) return named.name == "lt" ? "<lt>" : "<" + std::string(named.name) + ">";
+  if (key.size() != 1) return std::nullopt;
+  const unsigned char code = static_cast<unsigned char>(key[0]);
+  if (code >= 1 && code <= 26) return "<^" + std::string(1, static_cast<char>('a' + code - 1)) + ">";
+  if (code == 0) return std::nullopt;
+  if (code < 128) return key;  // the character itself
+  {  // a character of the display's 8-bit set, written in UTF-8
+    const char utf8[] = {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+    return std::string(utf8, 2);
+  }
+  return std::nullopt;
+}
+
+std::string script_of_key_lines(const std::vector<std::vector<std::string>>& lines) {
+  std::string text;
+  for (const std::vector<std::string>& line : lines) {
+    for (const std::string& key : line)
+      if (const std::optional<std::string> written = script_text_of_key(key)) text += *written;
+    text += '\n';
+  }
+  return text;
+}
+
 std::string ScriptError::describe() const {
   return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
 }
@@ -143,45 +167,5 @@ ParsedScript parse_script(std::string_view text) {
   }
   return parsed;
 }
-
-std::string FolderPictureSink::keep(const Screen& s, const std::string& name) {
-  return write_picture_files(s, dir_, name);
-}
-
-std::string MemoryPictureSink::keep(const Screen& s, const std::string& name) {
-  Screen copy = s;
-  copy.host = nullptr;  // a picture, not a running display
-  pictures.emplace_back(name, std::move(copy));
-  return "";
-}
-
-const Screen* MemoryPictureSink::find(std::string_view name) const {
-  for (auto it = pictures.rbegin(); it != pictures.rend(); ++it)
-    if (it->first == name) return &it->second;
-  return nullptr;
-}
-
-void ScriptHost::idle(Screen& s) {
-  while (next_ < script_.items.size() && script_.items[next_].kind == ScriptItem::Kind::snap) {
-    if (!keep(s, script_.items[next_].text)) stop();
-    ++next_;
-  }
-  if (next_ >= script_.items.size()) {
-    keep(s, "final");
-    stop();
-  }
-  s.keys.push_back(script_.items[next_++].text);
-}
-
-bool ScriptHost::keep_final(const Screen& s) { return keep(s, "final"); }
-
-bool ScriptHost::keep(const Screen& s, const std::string& name) {
-  std::string problem = sink_.keep(s, name);
-  if (problem.empty()) return true;
-  if (error_.empty()) error_ = std::move(problem);
-  return false;
-}
-
-void ScriptHost::stop() { throw ProgramStopped{}; }
 
 }  // namespace zylo

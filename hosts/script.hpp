@@ -1,5 +1,5 @@
 #pragma once
-// Scripts of keys for runs without a keyboard, and the KeyHost that plays them.
+// Scripts of keys: reading them, and writing keys down as one.
 //
 // A script is text: every character is one key typed as itself; line ends are
 // ignored; angle brackets name the other keys (<esc>, <ret>, <bs>, <up>,
@@ -10,10 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
-#include "screen/screen.hpp"
 
 namespace zylo {
 
@@ -45,58 +43,16 @@ struct ParsedScript {
 
 ParsedScript parse_script(std::string_view text);
 
+// Writing keys down: the text that parse_script reads back as `key` alone
+// (named keys by their names, '<' as <lt>), or nothing for a key that no
+// script can give.
+std::optional<std::string> script_text_of_key(const std::string& key);
+
+// A script of keys, each inner list on a line of its own; keys without a
+// script text are left out.
+std::string script_of_key_lines(const std::vector<std::vector<std::string>>& lines);
+
 // The picture name rule of <snap NAME>.
 bool valid_picture_name(std::string_view name);
-
-// Where pictures go: files in a folder, or kept in memory.
-class PictureSink {
- public:
-  virtual ~PictureSink() = default;
-  // Returns "" when the picture was kept, otherwise what went wrong.
-  virtual std::string keep(const Screen& s, const std::string& name) = 0;
-};
-
-class FolderPictureSink : public PictureSink {
- public:
-  explicit FolderPictureSink(std::string dir) : dir_(std::move(dir)) {}
-  std::string keep(const Screen& s, const std::string& name) override;
-
- private:
-  std::string dir_;
-};
-
-class MemoryPictureSink : public PictureSink {
- public:
-  std::string keep(const Screen& s, const std::string& name) override;
-  // Pictures in the order they were taken; a name taken twice appears twice.
-  std::vector<std::pair<std::string, Screen>> pictures;
-  const Screen* find(std::string_view name) const;  // the last one of that name
-};
-
-// Plays a script to the program. Each time the program waits for a key and
-// none is typed ahead, it first keeps the pictures the script asks for at this
-// point, then hands over the next key. When the script is used up it keeps
-// the picture "final" and throws ProgramStopped; it does the same, recording
-// the problem, when a picture cannot be kept.
-class ScriptHost : public KeyHost {
- public:
-  ScriptHost(const Script& script, PictureSink& sink) : script_(script), sink_(sink) {}
-  void idle(Screen& s) override;
-
-  // Keeps "final" after the program ended by itself; false if that failed.
-  bool keep_final(const Screen& s);
-
-  bool script_used_up() const { return next_ >= script_.items.size(); }
-  const std::string& error() const { return error_; }  // "" unless a picture failed
-
- private:
-  [[noreturn]] void stop();
-  bool keep(const Screen& s, const std::string& name);
-
-  const Script& script_;
-  PictureSink& sink_;
-  size_t next_ = 0;
-  std::string error_;
-};
 
 }  // namespace zylo

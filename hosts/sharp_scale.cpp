@@ -133,4 +133,13 @@ std::optional<PixelRect> changed_area(const IndexedFrame& before, const IndexedF
   return PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
+std::vector<std::uint32_t> shown_picture(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& colours) {
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(kShownWidth) * kShownHeight, 0);
+  const PicturePlacement placement = place_picture(kShownWidth, kShownHeight, frame.width, frame.height);
+  const SharpScaler scaler = make_sharp_scaler(placement, frame.width, frame.height);
+  draw_scaled(scaler, frame, colours, PixelRect{0, 0, kShownWidth, kShownHeight},
+              TexelCanvas{pixels.data(), kShownWidth, kShownHeight, kShownWidth});
+  return pixels;
+}
+
 }  // namespace zylo

@@ -61,4 +61,11 @@ PixelRect host_area_of(const SharpScaler& scaler, PixelRect source);
 // are equal. Frames of different sizes differ everywhere.
 std::optional<PixelRect> changed_area(const IndexedFrame& before, const IndexedFrame& after);
 
+// The picture as the window shows it: kShownWidth by kShownHeight pixels
+// (hosts/placement.hpp), the frame scaled as above, one texel of
+// `texel_of_attribute` (or their mixes) per pixel. Picture files and the web
+// page's downloads are made from it.
+std::vector<std::uint32_t> shown_picture(const IndexedFrame& frame,
+                                         const std::array<std::uint32_t, 16>& texel_of_attribute);
+
 }  // namespace zylo

@@ -1,9 +1,12 @@
 #include "language/convert_number.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace zylo {
 namespace {
@@ -51,6 +54,23 @@ double convert_based(std::string_view word) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
 
+// The "digits e scale" text of convert_decimal as the nearest double; false
+// when it overflows or underflows to zero.
+bool read_scaled_digits(const char* first, const char* last, double& value) {
+#if defined(__cpp_lib_to_chars)
+  return std::from_chars(first, last, value).ec == std::errc{};
+#else
+  // A C++ library whose from_chars reads integers only (the web build's):
+  // strtod rounds correctly too, and the text is all digits and one 'e'.
+  const std::string text(first, last);
+  errno = 0;
+  const double read = std::strtod(text.c_str(), nullptr);
+  if (errno == ERANGE && (read == 0 || std::isinf(read))) return false;
+  value = read;
+  return true;
+#endif
+}
+
 // Decimal words, read into "digits e scale" and rounded once by from_chars.
 double convert_decimal(std::string_view word) {
   std::size_t i = 0;
@@ -94,8 +114,7 @@ double convert_decimal(std::string_view word) {
   *out++ = 'e';
   out = std::to_chars(out, digits + sizeof digits, scale).ptr;
   double value = 0;
-  const auto [end, error] = std::from_chars(digits, out, value);
-  if (error != std::errc{} || !std::isfinite(value)) return 0;
+  if (!read_scaled_digits(digits, out, value) || !std::isfinite(value)) return 0;
   return negative ? -value : value;
 }
 

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "language/cube_root.hpp"
 #include "language/step_preparation.hpp"
 #include "language/token_code.hpp"
 
@@ -88,7 +89,7 @@ inline bool one_operand(double r1, double& out) {
   else if constexpr (K == TokenKind::arc_tangent) out = std::atan(r1);
   else if constexpr (K == TokenKind::square) out = r1 * r1;
   else if constexpr (K == TokenKind::cube) out = r1 * r1 * r1;
-  else if constexpr (K == TokenKind::cube_root) out = std::cbrt(r1);  // real cube root, also below 0
+  else if constexpr (K == TokenKind::cube_root) out = cube_root(r1);  // correctly rounded, real also below 0
   else if constexpr (K == TokenKind::absolute) out = std::fabs(r1);
   else if constexpr (K == TokenKind::sign) out = static_cast<double>((r1 > 0) - (r1 < 0));
   else if constexpr (K == TokenKind::integer) out = std::floor(r1);

@@ -61,10 +61,10 @@ bool t_in_range(double t, double dt, double t_max) {
   return (dt >= 0 && t <= t_max) || (dt < 0 && t >= t_max);
 }
 
-// Exact arithmetic takes t_count + 1 samples (t_count is at most 1000 after
-// validation); rounding may only drop the last one.
+// Exact arithmetic takes t_count + 1 samples (t_count is at most kMostTValues
+// after validation); rounding may only drop the last one.
 long parametric_sample_limit(double t_count) {
-  return static_cast<long>(std::floor(std::clamp(t_count, 0.0, 1000.0))) + 1;
+  return static_cast<long>(std::floor(std::clamp(t_count, 0.0, kMostTValues))) + 1;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Per display mode: pixel extents and drawing constants of the plots; and the
-// picture of the last finished plot.
+// The pixel extents and drawing constants of a display mode; and the picture
+// of the last finished plot.
 #include <string_view>
 
 #include "screen/screen.hpp"

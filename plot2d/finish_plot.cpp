@@ -10,27 +10,13 @@ namespace {
 
 constexpr int kTopBandLastRow = 159;
 constexpr int kBottomBandFirstRow = 160;
+constexpr int kCaptionColor = 15;  // white, "ega" only
 
-// Last row of the bottom band, by kind of graph and display mode.
-struct BandEnd {
-  CoordKind kind;
-  int ega;
-  int cga_lo;
-  int cga_hi;
-};
-
-constexpr BandEnd kBandEnds[] = {
-    {CoordKind::rectangular, 349, 199, 199},
-    {CoordKind::polar, 320, 199, 199},
-    {CoordKind::parametric, 320, 180, 180},
-};
-
-int bottom_band_last_row(CoordKind kind, const std::string& display_mode) {
-  for (const BandEnd& end : kBandEnds) {
-    if (end.kind != kind) continue;
-    if (display_mode == "cga lo") return end.cga_lo;
-    if (display_mode == "cga hi") return end.cga_hi;
-    return end.ega;
+int bottom_band_last_row(const BandEnds& ends, CoordKind kind) {
+  switch (kind) {
+    case CoordKind::rectangular: return ends.rectangular;
+    case CoordKind::polar: return ends.polar;
+    case CoordKind::parametric: return ends.parametric;
   }
   return kTopBandLastRow;
 }
@@ -40,7 +26,7 @@ void save_plot_picture(const PlotParts& plot, CoordKind kind) {
   SavedPicture& picture = plot.saved_picture;
   save_region(plot.screen, 0, 0, right, kTopBandLastRow, picture.top);
   save_region(plot.screen, 0, kBottomBandFirstRow, right,
-              bottom_band_last_row(kind, plot.settings.display_mode), picture.bottom);
+              bottom_band_last_row(plot.display.band_ends, kind), picture.bottom);
   picture.bottom_row = kBottomBandFirstRow;
 }
 
@@ -60,11 +46,10 @@ void finish_plot(const PlotParts& plot, CoordKind kind) {
   Screen& screen = plot.screen;
   save_plot_picture(plot, kind);
   locate(screen, 23, 1);
-  if (plot.settings.display_mode == "ega") set_color(screen, 15);
+  if (plot.display.kind == DisplayKind::ega) set_color(screen, kCaptionColor);
   write_caption(screen, caption(plot.settings, kind), LineEnd::end);
   wait_key(screen);
-  set_screen_mode(screen, 2);
-  set_screen_mode(screen, 0);
+  reset_text_mode(screen);
 }
 
 }  // namespace zylo

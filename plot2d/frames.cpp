@@ -5,6 +5,8 @@
 
 #include "plot2d/frames.hpp"
 
+#include "plot2d/caption.hpp"
+
 namespace zylo {
 
 namespace {
@@ -56,14 +58,13 @@ void draw_ticks(Screen& screen, const DisplayGeometry& g) {
   }
 }
 
-// A label at (row, column), the line ended. It is cut at the end of its row:
-// a limit too wide even for the "%" form must not wrap onto the rows below
-// and scroll the picture.
-void print_label(Screen& screen, int row, int column, std::string text) {
+// A label at (row, column), the line ended. A label too long for its row runs
+// on to the next rows as all text output does, so every digit of a wide limit
+// is read; only what would pass the last cell of row 25 is cut, since that
+// would scroll the picture.
+void print_label(Screen& screen, int row, int column, const std::string& text) {
   locate(screen, row, column, false);
-  const int room = screen.info.columns - screen.cursor_col + 1;
-  if (static_cast<int>(text.size()) > room) text.resize(static_cast<size_t>(room));
-  print_text(screen, text, LineEnd::end);
+  write_caption(screen, text, LineEnd::end);
 }
 
 void print_limit(Screen& screen, int row, int column, double value) {

@@ -6,12 +6,11 @@ namespace zylo {
 
 namespace {
 
-bool is_ega(const PlotSettings& s) { return s.display_mode == "ega"; }
+bool is_ega(const PlotParts& plot) { return plot.display.kind == DisplayKind::ega; }
 
 // The CGA modes are entered again, which clears them and restores their palette.
-void enter_cga_mode_again(Screen& screen, const PlotSettings& s) {
-  if (s.display_mode == "cga hi") set_screen_mode(screen, 2);
-  if (s.display_mode == "cga lo") set_screen_mode(screen, 1);
+void enter_cga_mode_again(const PlotParts& plot) {
+  if (!is_ega(plot)) set_screen_mode(plot.screen, plot.display.screen_mode);
 }
 
 bool saved_in_this_mode(const PixelBuffer& band, const Screen& screen) {
@@ -21,14 +20,13 @@ bool saved_in_this_mode(const PixelBuffer& band, const Screen& screen) {
 // Drawing over the old graph with nothing to draw over starts a fresh frame,
 // so the curve still has its axes and labels.
 bool put_old_picture_back(const PlotParts& plot) {
-  return plot.request.over_old_graph && restore_saved_picture(plot);
+  return plot.over_old_graph && restore_saved_picture(plot);
 }
 
 void prepare_rectangular_screen(const PlotParts& plot) {
   Screen& screen = plot.screen;
-  const PlotSettings& s = plot.settings;
-  enter_cga_mode_again(screen, s);
-  if (is_ega(s)) set_color(screen, 8);
+  enter_cga_mode_again(plot);
+  if (is_ega(plot)) set_color(screen, 8);
   clear_screen(screen);
   if (put_old_picture_back(plot)) return;
   draw_rectangular_frame(plot);
@@ -36,21 +34,25 @@ void prepare_rectangular_screen(const PlotParts& plot) {
 
 void prepare_polar_screen(const PlotParts& plot) {
   Screen& screen = plot.screen;
-  const PlotSettings& s = plot.settings;
-  enter_cga_mode_again(screen, s);
+  enter_cga_mode_again(plot);
   clear_screen(screen);
   if (put_old_picture_back(plot)) return;
-  if (is_ega(s)) set_color(screen, 8, 0);
+  if (is_ega(plot)) set_color(screen, 8, 0);
   draw_polar_frame(plot);
 }
 
 }  // namespace
 
 int advance_curve_color(PlotSettings& s) {
-  s.curve_color = s.curve_color + 1;
-  if (s.curve_color == 16) s.curve_color = 10;
-  if (s.display_mode == "cga hi") s.curve_color = 1;
-  if (s.display_mode == "cga lo" && s.curve_color > 2) s.curve_color = 1;
+  const DisplayMode& display = display_mode_named(s.display_mode);
+  const CurveColorRule& rule = display.curve_colors;
+  const float next = s.curve_color + 1;
+  switch (rule.step) {
+    case ColorStep::ring: s.curve_color = next == rule.last + 1 ? rule.first : next; break;
+    case ColorStep::wrap_above: s.curve_color = next > rule.last ? rule.first : next; break;
+    case ColorStep::fixed: s.curve_color = rule.first; break;
+  }
+  s.curve_color = visible_color(s.curve_color, mode_info(display.screen_mode));
   return static_cast<int>(s.curve_color);
 }
 
@@ -64,7 +66,7 @@ bool restore_saved_picture(const PlotParts& plot) {
 }
 
 void prepare_plot_screen(const PlotParts& plot) {
-  if (is_ega(plot.settings)) set_color(plot.screen, std::nullopt, 0);
+  if (is_ega(plot)) set_color(plot.screen, std::nullopt, 0);
   if (plot.settings.coord_kind == CoordKind::polar)
     prepare_polar_screen(plot);
   else

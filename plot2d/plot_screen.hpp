@@ -8,7 +8,9 @@ namespace zylo {
 
 // Steps curve_color for the next 2-D curve (10 to 15 and round again in
 // "ega", 1 and 2 in "cga lo", always 1 in "cga hi") and returns it. A value
-// of 16 or more, which 3-D plots can leave, is not wrapped.
+// of 16 or more, which 3-D plots can leave, is not wrapped, but a step that
+// lands on a colour the mode draws in the background's attribute goes on to
+// the next colour it draws visibly (32 becomes 33).
 int advance_curve_color(PlotSettings& settings);
 
 // Puts the saved picture back: the top band at (0, 0), the bottom band at

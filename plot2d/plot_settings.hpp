@@ -5,6 +5,12 @@
 
 namespace zylo {
 
+// The most t values of a curve and the most mesh lines of a surface in one
+// direction: the dispatch clamps larger entries to them, and the plotters
+// and the tables of the 3-D plots rely on it.
+inline constexpr double kMostTValues = 1000;
+inline constexpr int kMostMeshLines = 80;
+
 enum class CoordKind { parametric, rectangular, polar };
 
 // The kind's name as the forms show and compare it (all eleven characters wide).
@@ -43,6 +49,7 @@ struct PlotSettings {
   float v_lines = 20;
   float curve_color = 10;
   float second_color = 15;
+  bool operator==(const PlotSettings&) const = default;
 };
 
 struct PlotRequest {

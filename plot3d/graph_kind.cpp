@@ -4,14 +4,6 @@
 
 namespace zylo {
 
-Display3d display_of(char display_letter) {
-  switch (display_letter) {
-    case 'h': return Display3d::cga_hi;
-    case 'l': return Display3d::cga_lo;
-    default: return Display3d::ega;
-  }
-}
-
 int color_attribute(float color) {
   // Colours only ever step by one per plot; the clamp keeps the conversion defined.
   if (!(std::fabs(color) < 1e9f)) return 0;

@@ -1,15 +1,12 @@
 #pragma once
 // What the three-dimensional plotters need to know about the graph and the
 // display, and small helpers they share.
+#include "plot2d/display_modes.hpp"
 #include "plot2d/plot_settings.hpp"
 
 namespace zylo {
 
 enum class Graph3d { rectangular, parametric };
-enum class Display3d { ega, cga_hi, cga_lo };
-
-// From display_letter of the request: 'h' "cga hi", 'l' "cga lo", else "ega".
-Display3d display_of(char display_letter);
 
 // A colour setting held in single precision as a drawing attribute.
 int color_attribute(float color);

@@ -5,32 +5,15 @@
 #include "language/evaluator.hpp"
 #include "plot3d/graph_kind.hpp"
 #include "plot3d/projection.hpp"
+#include "plot3d/world_point.hpp"
 
 namespace zylo {
 
 namespace {
 
-struct WorldPoint {
-  double x, y, z;
-};
+constexpr PointSlots kSurfaceSlots{1, 2, 3};
 
-// Slots 1 to 3; g may read x = f(u,v) and h may read x and y of the same point.
-WorldPoint evaluate_mesh_point(FunctionMachine& machine, double y_min) {
-  machine.undefined_floor = y_min;
-  const double x = evaluate_function(machine, 1);
-  machine.vars.x = x;
-  const double y = evaluate_function(machine, 2);
-  machine.vars.y = y;
-  const double z = evaluate_function(machine, 3);
-  return {x, y, z};
-}
-
-bool inside_box(const PlotSettings& s, const WorldPoint& p) {
-  return within_limits(p.x, s.x_min, s.x_max) && within_limits(p.y, s.y_min, s.y_max) &&
-         within_limits(p.z, s.z_min, s.z_max);
-}
-
-float mesh_steps(float lines) { return std::min(lines, static_cast<float>(kMaxMeshLines)); }
+float mesh_steps(float lines) { return std::min(lines, static_cast<float>(kMostMeshLines)); }
 
 }  // namespace
 
@@ -47,7 +30,7 @@ void plot_parametric_surface(const PlotParts& plot, PointRows& rows) {
     for (float b = 0; b <= nv; b += 1) {
       const int index = static_cast<int>(b);
       machine.vars.v = s.v_min + (s.v_max - s.v_min) * b / nv;
-      const WorldPoint point = evaluate_mesh_point(machine, s.y_min);
+      const WorldPoint point = evaluate_world_point(machine, kSurfaceSlots, s.y_min);
       GridPoint& here = rows.at(index, p);
       here.valid = 1;
       if (!inside_box(s, point)) {

@@ -5,11 +5,12 @@
 // values from being used.
 #include <array>
 
+#include "plot2d/plot_settings.hpp"
+
 namespace zylo {
 
-constexpr int kMaxMeshLines = 80;              // most lines in one direction
-constexpr int kMeshPoints = kMaxMeshLines + 1;  // grid points along one direction
-constexpr int kHorizonStrips = 3 * kMaxMeshLines + 1;  // strips 0..240
+constexpr int kMeshPoints = kMostMeshLines + 1;         // grid points along one direction
+constexpr int kHorizonStrips = 3 * kMostMeshLines + 1;  // strips 0..240
 
 // One grid point of the last row with a given parity.
 struct GridPoint {

@@ -15,7 +15,7 @@ namespace {
 
 bool wanted(const std::string& answer) { return answer != "no "; }
 
-Display3d display(const PlotParts& plot) { return display_of(plot.request.display_letter); }
+DisplayKind display(const PlotParts& plot) { return plot.display.kind; }
 
 double band_right(const PlotParts& plot) { return 3 * (plot.geometry.last_column + 1) / 4; }
 
@@ -53,32 +53,35 @@ void plot_3d_parametric(const PlotParts& plot, Plot3dState& state) {
   finish_3d_plot(plot, Graph3d::parametric);
 }
 
-void choose_parametric_colors(PlotSettings& s, Display3d display) {
-  const bool cga_hi = display == Display3d::cga_hi, cga_lo = display == Display3d::cga_lo;
+void choose_parametric_colors(PlotSettings& s, const DisplayMode& display) {
+  const bool cga_hi = display.kind == DisplayKind::cga_hi, cga_lo = display.kind == DisplayKind::cga_lo;
   if (cga_hi || cga_lo) {
     s.curve_color = 1;
     s.second_color = 1;
   }
-  if (display == Display3d::ega && s.curve_color < 10) {
-    s.curve_color = 10;
-    s.second_color = 15;
+  if (display.kind == DisplayKind::ega && s.curve_color < kFirstEgaCurveColor) {
+    s.curve_color = kFirstEgaCurveColor;
+    s.second_color = kLastEgaCurveColor;
   }
   s.curve_color = s.curve_color + 1;
-  if (s.curve_color == 14) s.curve_color = 10;
+  if (s.curve_color == kLastEgaSurfaceColor + 1) s.curve_color = kFirstEgaCurveColor;
   if (cga_hi) s.curve_color = 1;
   if (cga_lo && s.curve_color > 2) s.curve_color = 1;
   if (cga_lo && s.second_color > 2) s.second_color = 1;
+  const ModeInfo& mode = mode_info(display.screen_mode);
+  s.curve_color = visible_color(s.curve_color, mode);
+  s.second_color = visible_color(s.second_color, mode);
 }
 
 void prepare_3d_screen(const PlotParts& plot) {
   Screen& screen = plot.screen;
   clear_screen(screen);
   switch (display(plot)) {
-    case Display3d::ega: set_color(screen, std::nullopt, 0); break;
-    case Display3d::cga_hi: set_screen_mode(screen, 2); break;
-    case Display3d::cga_lo: set_screen_mode(screen, 1); break;
+    case DisplayKind::ega: set_color(screen, std::nullopt, 0); break;
+    case DisplayKind::cga_hi:
+    case DisplayKind::cga_lo: set_screen_mode(screen, plot.display.screen_mode); break;
   }
-  if (plot.request.over_old_graph) {
+  if (plot.over_old_graph) {
     clear_screen(screen);
     // Nothing saved in this mode: a fresh box, so the graph still has its limits.
     if (restore_saved_picture(plot)) return;
@@ -90,7 +93,7 @@ void finish_3d_plot(const PlotParts& plot, Graph3d graph) {
   Screen& screen = plot.screen;
   const PlotSettings& s = plot.settings;
   redraw_front_edges(screen, plot.geometry);
-  if (display(plot) == Display3d::ega) set_color(screen, 8);
+  if (display(plot) == DisplayKind::ega) set_color(screen, 8);
   save_3d_picture(plot);
   wait_key(screen);
   if (wanted(s.draw_surface)) {
@@ -102,9 +105,8 @@ void finish_3d_plot(const PlotParts& plot, Graph3d graph) {
     write_caption(screen, curve_caption(s), LineEnd::keep);
   }
   wait_key(screen);
-  if (display(plot) != Display3d::ega) {
-    set_screen_mode(screen, 2);
-    set_screen_mode(screen, 0);
+  if (display(plot) != DisplayKind::ega) {
+    reset_text_mode(screen);
   }
 }
 

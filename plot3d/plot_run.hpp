@@ -18,8 +18,10 @@ void plot_3d_rectangular(const PlotParts& plot, Plot3dState& state);
 // Parametric surface and/or space curve; as plot_3d_rectangular.
 void plot_3d_parametric(const PlotParts& plot, Plot3dState& state);
 
-// curve_color for the parametric surface and second_color for its curve.
-void choose_parametric_colors(PlotSettings& settings, Display3d display);
+// curve_color for the parametric surface and second_color for its curve. A
+// colour that the display would draw in the background's attribute goes on
+// to the next one it draws visibly.
+void choose_parametric_colors(PlotSettings& settings, const DisplayMode& display);
 
 // Clears, sets the display up again, and restores the old picture or draws
 // the view box with its labels. A picture saved by a 2-D plot comes back as

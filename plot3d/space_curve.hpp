@@ -2,16 +2,12 @@
 // The space curve x = f(t), y = g(t), z = h(t) as a polyline in the view box.
 #include "plot2d/plot_parts.hpp"
 #include "plot3d/graph_kind.hpp"
+#include "plot3d/world_point.hpp"
 
 namespace zylo {
 
-constexpr double kMaxCurveSteps = 1000;
-
 // Slots of f, g and h: 2 to 4 in a rectangular graph, 4 to 6 in a parametric one.
-struct CurveSlots {
-  int f, g, h;
-};
-CurveSlots curve_slots(Graph3d graph);
+PointSlots curve_slots(Graph3d graph);
 
 // Rectangular graphs: 3 in "cga lo", 15 otherwise; parametric: second_color.
 int space_curve_color(const PlotParts& plot, Graph3d graph);

@@ -154,11 +154,11 @@ void plot_grid_point(SurfaceRun& run) {
 
 }  // namespace
 
-SurfaceColors surface_colors(Display3d display) {
+SurfaceColors surface_colors(DisplayKind display) {
   switch (display) {
-    case Display3d::cga_hi: return {1, 1};
-    case Display3d::cga_lo: return {2, 1};
-    case Display3d::ega: break;
+    case DisplayKind::cga_hi: return {1, 1};
+    case DisplayKind::cga_lo: return {2, 1};
+    case DisplayKind::ega: break;
   }
   return {10, 11};
 }
@@ -169,11 +169,11 @@ void plot_surface_xy(const PlotParts& plot, Plot3dState& state) {
                  plot.settings,
                  state.horizon,
                  state.rows,
-                 surface_colors(display_of(plot.request.display_letter)),
+                 surface_colors(plot.display.kind),
                  view.width,
                  view.height,
                  // More lines than the tables hold are taken as the most; NaN draws nothing.
-                 std::min(plot.settings.u_lines, static_cast<float>(kMaxMeshLines))};
+                 std::min(plot.settings.u_lines, static_cast<float>(kMostMeshLines))};
   run.horizon.is_set.fill(0);
   plot.functions.point_valid = 1;
   for (run.i = 0; run.i <= run.n; run.i += 1) {

@@ -19,7 +19,7 @@ struct SurfaceColors {
   int underside_color;  // mark +1
   int top_color;        // mark -1
 };
-SurfaceColors surface_colors(Display3d display);
+SurfaceColors surface_colors(DisplayKind display);
 
 // Draws into the prepared view box. Leaves the last line colour in
 // second_color, the last grid point in the variables x and y, and

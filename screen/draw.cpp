@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "screen/circle_pixels.hpp"
 #include "screen/screen.hpp"
 
 namespace zylo {
@@ -17,6 +18,7 @@ constexpr double kClipMargin = 4096;
 
 int masked(const Screen& s, int color) { return color & s.info.highest_attribute; }
 
+
 // Caller guarantees 0 <= x < width and 0 <= y < height.
 void plot_clipped(Screen& s, int x, int y, int color) {
   s.framebuffer[static_cast<size_t>(y) * s.info.width_px + x] = static_cast<std::uint8_t>(color);
@@ -28,8 +30,7 @@ void plot_if_visible(Screen& s, long x, long y, int color) {
     plot_clipped(s, static_cast<int>(x), static_cast<int>(y), color);
 }
 
-// Clamped first: lround of a value beyond long is undefined.
-long round_px(double v) { return std::lround(std::clamp(v, -1e9, 1e9)); }
+long round_px(double v) { return round_to_pixel(v); }
 
 enum Outcode { kInside = 0, kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
 
@@ -100,6 +101,7 @@ void draw_point(Screen& s, double x, double y, int color) {
   if (s.framebuffer.empty() || !std::isfinite(x) || !std::isfinite(y)) return;
   if (x < -0.5 || y < -0.5 || x >= s.info.width_px - 0.5 || y >= s.info.height_px - 0.5) return;
   plot_if_visible(s, round_px(x), round_px(y), masked(s, color));
+  record_point(s.record, round_px(x), round_px(y), masked(s, color));
   ++s.revision;
 }
 
@@ -107,13 +109,14 @@ void draw_line(Screen& s, double x1, double y1, double x2, double y2, int color)
   if (s.framebuffer.empty()) return;
   const ClipBox box{-kClipMargin, -kClipMargin, s.info.width_px + kClipMargin, s.info.height_px + kClipMargin};
   if (!clip_segment(x1, y1, x2, y2, box)) return;
-  bresenham(s, round_px(x1), round_px(y1), round_px(x2), round_px(y2), masked(s, color));
+  const long from_x = round_px(x1), from_y = round_px(y1), to_x = round_px(x2), to_y = round_px(y2);
+  bresenham(s, from_x, from_y, to_x, to_y, masked(s, color));
+  record_line(s.record, from_x, from_y, to_x, to_y, masked(s, color), s.info.width_px, s.info.height_px);
   ++s.revision;
 }
 
-// The ellipse with horizontal radius `radius` and vertical radius radius*aspect.
-// Each quadrant is walked once along x and once along y so steep and flat parts
-// both stay connected; only offsets that can land on the screen are visited.
+// The ellipse with horizontal radius `radius` and vertical radius radius*aspect
+// (its pixels: screen/circle_pixels.hpp).
 void draw_circle(Screen& s, double cx, double cy, double radius, int color, double aspect) {
   if (s.framebuffer.empty()) return;
   const double rx = std::fabs(radius), ry = std::fabs(radius * aspect);
@@ -122,31 +125,24 @@ void draw_circle(Screen& s, double cx, double cy, double radius, int color, doub
   if (cx + rx < -0.5 || cx - rx > w || cy + ry < -0.5 || cy - ry > h) return;
   const int c = masked(s, color);
   const long px = round_px(cx), py = round_px(cy);
-  auto plot4 = [&](double ox, double oy) {
-    plot_if_visible(s, round_px(cx + ox), round_px(cy + oy), c);
-    plot_if_visible(s, round_px(cx - ox), round_px(cy + oy), c);
-    plot_if_visible(s, round_px(cx + ox), round_px(cy - oy), c);
-    plot_if_visible(s, round_px(cx - ox), round_px(cy - oy), c);
-  };
   if (rx < 0.5 && ry < 0.5) {
     plot_if_visible(s, px, py, c);
+    record_point(s.record, px, py, c);
     ++s.revision;
     return;
   }
-  // Offsets beyond the screen on either side cannot show.
-  const double max_x = std::min(rx, std::max(std::fabs(cx), std::fabs(w - cx)) + 1);
-  const double max_y = std::min(ry, std::max(std::fabs(cy), std::fabs(h - cy)) + 1);
-  for (long ix = 0; ix <= static_cast<long>(max_x); ++ix) {
-    const double f = rx > 0 ? ix / rx : 0;
-    if (f > 1) break;
-    plot4(ix, ry * std::sqrt(1 - f * f));
-  }
-  for (long iy = 0; iy <= static_cast<long>(max_y); ++iy) {
-    const double f = ry > 0 ? iy / ry : 0;
-    if (f > 1) break;
-    plot4(rx * std::sqrt(1 - f * f), iy);
-  }
+  record_circle(s.record, cx, cy, rx, ry, c);
+  for_each_circle_pixel(cx, cy, rx, ry, w, h, [&](long x, long y) { plot_if_visible(s, x, y, c); });
   ++s.revision;
+}
+
+float visible_color(float color, const ModeInfo& mode) {
+  // Colour settings are whole numbers that step by one; a value that is not,
+  // or too large to step by one in single precision, is left alone.
+  constexpr float kLargestExactStep = 16777216.0f;
+  if (!(std::fabs(color) < kLargestExactStep) || color != std::floor(color)) return color;
+  while ((static_cast<int>(color) & mode.highest_attribute) == 0) color += 1;
+  return color;
 }
 
 void save_region(Screen& s, double x1, double y1, double x2, double y2, PixelBuffer& buffer) {
@@ -165,6 +161,7 @@ void save_region(Screen& s, double x1, double y1, double x2, double y2, PixelBuf
   buffer.width = static_cast<int>(right - left + 1);
   buffer.height = static_cast<int>(bottom - top + 1);
   buffer.pixels.resize(static_cast<size_t>(buffer.width) * buffer.height);
+  buffer.record = record_of_area(s.record, RecordRect{int(left), int(top), buffer.width, buffer.height});
   for (int row = 0; row < buffer.height; ++row) {
     const std::uint8_t* from = &s.framebuffer[static_cast<size_t>(top + row) * s.info.width_px + left];
     std::copy(from, from + buffer.width, &buffer.pixels[static_cast<size_t>(row) * buffer.width]);
@@ -187,6 +184,7 @@ void restore_region(Screen& s, double x, double y, const PixelBuffer& buffer) {
           static_cast<std::uint8_t>(buffer.pixels[static_cast<size_t>(row) * buffer.width + col] & mask);
     }
   }
+  restore_record(s.record, buffer.record, int(left), int(top), buffer.width, buffer.height, mask);
   ++s.revision;
 }
 

@@ -1,6 +1,7 @@
 // The texts of print_number and print_using.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "screen/screen.hpp"
@@ -17,11 +18,22 @@ constexpr int kSingleDigits = 7;
 void decimal_digits(double magnitude, int places, std::string& digits, int& exponent) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*e", places - 1, magnitude);
-  const std::string text = buffer;  // d.ddddddddddddddde+XX
+  const std::string text = buffer;  // d.ddde+XX, or de+XX for one place
   const size_t e_at = text.find('e');
-  digits = text.substr(0, 1) + text.substr(2, e_at - 2);
+  digits = text.substr(0, 1) + (e_at > 1 ? text.substr(2, e_at - 2) : "");
   exponent = std::stoi(text.substr(e_at + 1));
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+}
+
+// The fewest places, up to `most`, whose digits read back as `magnitude`;
+// `most` when none do. So 8.3 keeps the two digits it was typed with.
+int shortest_places(double magnitude, int most) {
+  char buffer[64];
+  for (int places = 1; places < most; ++places) {
+    std::snprintf(buffer, sizeof buffer, "%.*e", places - 1, magnitude);
+    if (std::strtod(buffer, nullptr) == magnitude) return places;
+  }
+  return most;
 }
 
 std::string exponent_form(const std::string& digits, int exponent) {
@@ -53,7 +65,8 @@ std::string number_text_in(double value, int places) {
   if (value == 0) return " 0 ";
   std::string digits;
   int exponent = 0;
-  decimal_digits(std::fabs(value), places, digits, exponent);
+  const double magnitude = std::fabs(value);
+  decimal_digits(magnitude, shortest_places(magnitude, places), digits, exponent);
   const std::string body =
       fits_plain(digits, exponent, places) ? plain_form(digits, exponent) : exponent_form(digits, exponent);
   return sign + body + " ";

@@ -40,6 +40,7 @@ void draw_glyph(Screen& s, int row, int column, const TextCell& cell) {
     std::uint8_t* line = &s.framebuffer[static_cast<size_t>(y0 + gy) * s.info.width_px + x0];
     for (int gx = 0; gx < 8; ++gx) line[gx] = (glyph[gy] & (0x80 >> gx)) ? cell.fg : cell.bg;
   }
+  record_glyph(s.record, x0, y0, 8, font.height, cell.ch, cell.fg);
 }
 
 // Moves everything up one text row; the new bottom row is blank in the current background.
@@ -52,6 +53,7 @@ void scroll_up(Screen& s) {
     const size_t band = static_cast<size_t>(s.info.cell_height_px) * s.info.width_px;
     std::move(s.framebuffer.begin() + band, s.framebuffer.end(), s.framebuffer.begin());
     std::fill(s.framebuffer.end() - band, s.framebuffer.end(), 0);
+    lose_record(s.record);  // the shapes are not moved with the pixels
   }
 }
 
@@ -90,12 +92,19 @@ void set_screen_mode(Screen& s, int mode, int /*color_switch*/) {
   s.cursor_row = 1;
   s.cursor_col = 1;
   s.cursor_visible = !s.info.graphics;
+  reset_record(s.record);
   ++s.revision;
+}
+
+void reset_text_mode(Screen& s) {
+  set_screen_mode(s, 2);
+  set_screen_mode(s, 0);
 }
 
 void clear_screen(Screen& s) {
   blank_text_grid(s, cell_foreground(s), cell_background(s));
   std::fill(s.framebuffer.begin(), s.framebuffer.end(), 0);
+  reset_record(s.record);
   s.cursor_row = 1;
   s.cursor_col = 1;
   ++s.revision;

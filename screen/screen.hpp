@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/draw_record.hpp"
+
 namespace zylo {
 
 // One row of the mode table.
@@ -43,12 +45,14 @@ struct TextCell {
   std::uint8_t bg = 0;  // 0-7 in text mode, 0 in graphics modes
 };
 
-// A rectangle of pixels copied by save_region. Remembers the mode it came from.
+// A rectangle of pixels copied by save_region. Remembers the mode it came from,
+// and the shapes drawn in it, so a restored picture can still be written as vectors.
 struct PixelBuffer {
   int mode = -1;
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // row-major attribute numbers
+  DrawRecord record;                 // relative to the rectangle's top-left corner
   bool empty() const { return width <= 0 || height <= 0; }
 };
 
@@ -71,6 +75,7 @@ struct Screen {
   int start_mode = 0;                       // the mode restored when the program ends
   std::vector<TextCell> cells;              // kTextRows x info.columns
   std::vector<std::uint8_t> framebuffer;    // width x height attributes; empty in text mode
+  DrawRecord record;                        // the shapes behind the framebuffer (screen/draw_record.hpp)
   std::array<std::uint8_t, 16> palette{};   // attribute -> 6-bit display colour (rgbRGB)
   int fg = 7;                               // colours of later text
   int bg = 0;
@@ -88,6 +93,8 @@ enum class LineEnd { keep, end };
 
 // --- modes, colours, cursor ---
 void set_screen_mode(Screen& s, int mode, int color_switch = 0);
+// Mode 2 then mode 0: a clean 80-column text screen with the default palette.
+void reset_text_mode(Screen& s);
 void clear_screen(Screen& s);
 void set_color(Screen& s, std::optional<int> foreground, std::optional<int> background = std::nullopt);
 void set_palette(Screen& s, int attribute, int display_color);
@@ -107,6 +114,10 @@ std::string using_text(std::string_view picture, double value);  // what print_u
 void draw_point(Screen& s, double x, double y, int color);
 void draw_line(Screen& s, double x1, double y1, double x2, double y2, int color);
 void draw_circle(Screen& s, double cx, double cy, double radius, int color, double aspect);
+// A curve colour that never vanishes into the background: `color` itself,
+// unless the mode would draw it in attribute 0, the background's; then the
+// next colour up that the mode draws in another attribute.
+float visible_color(float color, const ModeInfo& mode);
 void save_region(Screen& s, double x1, double y1, double x2, double y2, PixelBuffer& buffer);
 void restore_region(Screen& s, double x, double y, const PixelBuffer& buffer);
 

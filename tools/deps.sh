@@ -24,9 +24,11 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libsdl2-dev libpng-dev zlib1g-dev kbd libgtest-dev >/dev/null
 [ "$what" = tests ] || exit 0
 $SUDO apt-get install -y -qq --no-install-recommends \
-  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libmpfr-dev \
   clang libclang-rt-14-dev \
   xvfb xdotool imagemagick procps python3 python3-xlib >/dev/null
+# The SVG pictures are rendered by a real SVG renderer and held against the PNGs.
+$SUDO apt-get install -y -qq --no-install-recommends librsvg2-bin fonts-dejavu-core >/dev/null
 # The install check's desktop-entry validator and manual-page formatter, and
 # the tools of the speed comparison with gnuplot (bench/versus_gnuplot.sh).
 $SUDO apt-get install -y -qq --no-install-recommends desktop-file-utils groff-base gnuplot-nox hyperfine time >/dev/null

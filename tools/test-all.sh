@@ -14,7 +14,7 @@ cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j 2
 ctest --preset sanitize
 
-for extra in tests/install.sh tests/window/session.sh tests/window/screenshot.sh \
+for extra in tests/install.sh tests/window/session.sh tests/window/screenshot.sh tests/window/lesson.sh \
              tests/web/run.sh fuzz/ci.sh; do
   echo "== $extra"
   sh "$extra"

@@ -1,8 +1,8 @@
 // zylometra-snap: runs the program on the emulated display with keys from a
 // script and writes pictures of the display; never opens a window.
 //
-//   zylometra-snap [--out DIR] SCRIPT_FILE
-//   zylometra-snap [--out DIR] --keys 'SCRIPT TEXT'
+//   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] SCRIPT_FILE
+//   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] --keys 'SCRIPT TEXT'
 //
 // Exit status: 0 when the run ended (script used up, or the program ended by
 // itself); 2 for a malformed script or unusable arguments, before anything
@@ -12,22 +12,27 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "hosts/snap/script_run.hpp"
-#include "hosts/script.hpp"
+#include "hosts/script_file.hpp"
+#include "hosts/setup_file.hpp"
 
 namespace {
 
-constexpr const char* kUsage = "usage: zylometra-snap [--out DIR] SCRIPT_FILE | [--out DIR] --keys 'SCRIPT TEXT'";
+constexpr const char* kUsage =
+    "usage: zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] SCRIPT_FILE"
+    " | ... --keys 'SCRIPT TEXT'";
 
 struct Arguments {
   std::string out_dir = ".";
+  zylo::PictureOptions pictures;
   std::optional<std::string> keys;         // --keys text
   std::optional<std::string> script_file;  // or a file holding the script
+  std::optional<std::string> setup_out;    // where the set-up at the end goes
 };
 
 int fail(int status, const std::string& message) {
@@ -37,13 +42,27 @@ int fail(int status, const std::string& message) {
 
 // Returns "" and fills `args`, or what is wrong with the command line.
 std::string parse_arguments(int argc, char** argv, Arguments& args) {
-  bool out_given = false;
+  bool out_given = false, png_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--out" || arg == "--keys") {
+    if (arg == "--setup-out") {
+      if (i + 1 >= argc) return arg + " needs a value";
+      if (args.setup_out) return "--setup-out given twice";
+      args.setup_out = argv[++i];
+      if (args.setup_out->empty()) return "--setup-out needs a file name";
+    } else if (arg == "--svg") {
+      args.pictures.svg = true;
+    } else if (arg == "--print") {
+      args.pictures.rendition = zylo::Rendition::print;
+    } else if (arg == "--out" || arg == "--keys" || arg == "--png") {
       if (i + 1 >= argc) return arg + " needs a value";
       const std::string value = argv[++i];
-      if (arg == "--out") {
+      if (arg == "--png") {
+        if (png_given) return "--png given twice";
+        if (value != "native" && value != "shown") return "--png takes native or shown, not " + value;
+        png_given = true;
+        args.pictures.png = value == "shown" ? zylo::PngSize::shown : zylo::PngSize::native;
+      } else if (arg == "--out") {
         if (out_given) return "--out given twice";
         if (value.empty()) return "--out needs a folder name";
         out_given = true;
@@ -63,15 +82,11 @@ std::string parse_arguments(int argc, char** argv, Arguments& args) {
   return "";
 }
 
-std::optional<std::string> read_file(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return std::nullopt;  // opens, but reads nothing
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+bool write_file(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
 }
 
 int run(int argc, char** argv) {
@@ -79,26 +94,20 @@ int run(int argc, char** argv) {
   if (const std::string problem = parse_arguments(argc, argv, args); !problem.empty())
     return fail(2, problem + " (" + kUsage + ")");
 
-  std::string text;
-  std::string source = "--keys";
-  if (args.keys) {
-    text = *args.keys;
-  } else {
-    std::optional<std::string> file_text = read_file(*args.script_file);
-    if (!file_text) return fail(2, "cannot read the script file " + *args.script_file);
-    text = std::move(*file_text);
-    source = *args.script_file;
-  }
-  const zylo::ParsedScript parsed = zylo::parse_script(text);
-  if (!parsed.ok()) return fail(2, "malformed script (" + source + "), " + parsed.error->describe());
+  const zylo::LoadedScript loaded = zylo::load_script(args.keys, args.script_file.value_or(""));
+  if (!loaded.problem.empty()) return fail(2, loaded.problem);
 
   std::error_code error;
   std::filesystem::create_directories(args.out_dir, error);
   if (error || !std::filesystem::is_directory(args.out_dir))
     return fail(1, "cannot create the folder " + args.out_dir + (error ? ": " + error.message() : ""));
 
-  const zylo::RunResult result = zylo::run_script(parsed.script, args.out_dir);
+  auto program = std::make_unique<zylo::ProgramContext>();  // too big for the stack
+  zylo::FolderPictureSink pictures(args.out_dir, args.pictures);
+  const zylo::RunResult result = zylo::run_script(*program, loaded.script, pictures);
   if (!result.error.empty()) return fail(1, result.error);
+  if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(*program)))
+    return fail(1, "cannot write the set-up file " + *args.setup_out);
   if (result.ended_by_itself && !result.end_message.empty()) {
     std::fputs(result.end_message.c_str(), stdout);
     if (result.end_message.back() != '\n') std::fputc('\n', stdout);

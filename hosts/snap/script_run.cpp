@@ -20,9 +20,9 @@ RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pic
   return result;
 }
 
-RunResult run_script(const Script& script, const std::string& out_dir) {
+RunResult run_script(const Script& script, const std::string& out_dir, const PictureOptions& options) {
   auto ctx = std::make_unique<ProgramContext>();
-  FolderPictureSink pictures(out_dir);
+  FolderPictureSink pictures(out_dir, options);
   return run_script(*ctx, script, pictures);
 }
 

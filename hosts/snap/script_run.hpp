@@ -6,7 +6,7 @@
 
 #include "forms/context.hpp"
 #include "app/main_cycle.hpp"
-#include "hosts/script.hpp"
+#include "hosts/snap/script_host.hpp"
 
 namespace zylo {
 
@@ -24,8 +24,8 @@ using ProgramEntry = void (*)(ProgramContext&);
 RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures,
                      ProgramEntry program = run_program);
 
-// Pictures as files DIR/NAME.png, .pgm, .txt and .attr; DIR must exist.
-RunResult run_script(const Script& script, const std::string& out_dir);
+// Pictures as files DIR/NAME.png, .pgm, .txt and .attr (and .svg when asked); DIR must exist.
+RunResult run_script(const Script& script, const std::string& out_dir, const PictureOptions& options = {});
 
 // Everything kept in memory: the program as the run left it, and every picture.
 struct MemoryRun {

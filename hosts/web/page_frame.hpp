@@ -4,15 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "hosts/blink.hpp"
 #include "screen/render.hpp"
 #include "screen/screen.hpp"
 
 namespace zylo {
-
-// Half periods of the two blinks of a PC text display: blinking text and the
-// text cursor. The cursor blinks twice as fast.
-constexpr double kTextBlinkHalfPeriodMs = 266.0;
-constexpr double kCursorBlinkHalfPeriodMs = 133.0;
 
 // The blink and cursor phases of the screen at a time on a steady clock. A
 // screen without blinking text or a shown cursor looks the same at all times.

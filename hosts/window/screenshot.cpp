@@ -1,4 +1,4 @@
-// Screenshots of the emulated display: names, folder, file.
+// Screenshots and set-up files: names, folder, file.
 #include "hosts/window/screenshot.hpp"
 
 #include <cerrno>
@@ -27,15 +27,45 @@ std::string write_all(std::FILE* file, const std::vector<std::uint8_t>& bytes) {
   return std::strerror(written ? errno : write_errno);
 }
 
-}  // namespace
-
-std::string screenshot_file_name(const std::tm& local_time, int attempt) {
+// zylometra-YYYY-MM-DD-HHMMSS, then -2, -3, ... and the extension.
+std::string stamped_name(const std::tm& local_time, int attempt, const char* extension) {
   char stamp[64];  // room for any int the fields may hold
   std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d-%02d%02d%02d", local_time.tm_year + 1900, local_time.tm_mon + 1,
                 local_time.tm_mday, local_time.tm_hour, local_time.tm_min, local_time.tm_sec);
   std::string name = std::string("zylometra-") + stamp;
   if (attempt > 1) name += "-" + std::to_string(attempt);
-  return name + ".png";
+  return name + extension;
+}
+
+using FileNamer = std::string (*)(const std::tm& local_time, int attempt);
+
+// Writes `bytes` as a new file in `folder` under the first free name.
+ScreenshotResult save_new_file(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& folder,
+                               const std::tm& local_time, FileNamer name_of) {
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
+    const std::filesystem::path path = folder / name_of(local_time, attempt);
+    std::FILE* file = create_new_file(path);
+    if (!file && errno == EEXIST) continue;
+    if (!file) return {{}, "cannot write " + path.string() + ": " + std::strerror(errno)};
+    if (std::string error = write_all(file, bytes); !error.empty()) {
+      std::filesystem::remove(path, made);  // no half-written file left behind
+      return {{}, "cannot write " + path.string() + ": " + error};
+    }
+    return {path, ""};
+  }
+  return {{}, "no free file name in " + folder.string()};
+}
+
+}  // namespace
+
+std::string screenshot_file_name(const std::tm& local_time, int attempt) {
+  return stamped_name(local_time, attempt, ".png");
+}
+
+std::string setup_file_name(const std::tm& local_time, int attempt) {
+  return stamped_name(local_time, attempt, ".keys");
 }
 
 std::filesystem::path screenshot_folder(const char* pictures_dir, const std::filesystem::path& start_dir) {
@@ -47,25 +77,22 @@ ScreenshotResult save_screenshot(const Screen& s, const std::filesystem::path& f
   const IndexedFrame frame = picture_frame(s);
   const std::vector<std::uint8_t> png = encode_png(frame, frame_palette(s));
   if (png.empty()) return {{}, "cannot encode the picture"};
-  std::error_code made;
-  std::filesystem::create_directories(folder, made);
-  for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
-    const std::filesystem::path path = folder / screenshot_file_name(local_time, attempt);
-    std::FILE* file = create_new_file(path);
-    if (!file && errno == EEXIST) continue;
-    if (!file) return {{}, "cannot write " + path.string() + ": " + std::strerror(errno)};
-    if (std::string error = write_all(file, png); !error.empty()) {
-      std::filesystem::remove(path, made);  // no half-written picture left behind
-      return {{}, "cannot write " + path.string() + ": " + error};
-    }
-    return {path, ""};
-  }
-  return {{}, "no free file name in " + folder.string()};
+  return save_new_file(png, folder, local_time, screenshot_file_name);
+}
+
+ScreenshotResult save_setup_file(const std::string& script, const std::filesystem::path& folder,
+                                 const std::tm& local_time) {
+  return save_new_file(std::vector<std::uint8_t>(script.begin(), script.end()), folder, local_time, setup_file_name);
 }
 
 std::string screenshot_title(const ScreenshotResult& result) {
   if (!result.error.empty()) return "ZYLOMETRA - screenshot not saved: " + result.error;
   return "ZYLOMETRA - screenshot saved as " + result.path.string();
+}
+
+std::string setup_file_title(const ScreenshotResult& result) {
+  if (!result.error.empty()) return "ZYLOMETRA - set-up not saved: " + result.error;
+  return "ZYLOMETRA - set-up saved as " + result.path.string();
 }
 
 }  // namespace zylo

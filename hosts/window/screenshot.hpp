@@ -1,5 +1,6 @@
 #pragma once
-// Screenshots of the emulated display, taken by the window's F12 key.
+// Files the window saves: screenshots of the emulated display (F12) and
+// set-up files (F2).
 //
 // A screenshot is the display as the program holds it, at the mode's native
 // size in its palette colours: the same picture zylometra-snap writes as
@@ -36,5 +37,16 @@ ScreenshotResult save_screenshot(const Screen& s, const std::filesystem::path& f
 
 // What the window title says for a while after F12.
 std::string screenshot_title(const ScreenshotResult& result);
+
+// The name of a set-up file: zylometra-YYYY-MM-DD-HHMMSS.keys, and -2, -3, ...
+std::string setup_file_name(const std::tm& local_time, int attempt = 1);
+
+// Writes a set-up script as a new file in `folder` (created if missing), beside
+// the screenshots and named like them; never replaces a file.
+ScreenshotResult save_setup_file(const std::string& script, const std::filesystem::path& folder,
+                                 const std::tm& local_time);
+
+// What the window title says for a while after F2.
+std::string setup_file_title(const ScreenshotResult& result);
 
 }  // namespace zylo

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "hosts/blink.hpp"
 #include "hosts/host_keys.hpp"
 #include "hosts/placement.hpp"
 #include "hosts/window/screenshot.hpp"
@@ -22,11 +23,10 @@ namespace zylo {
 
 namespace {
 
-// Half-periods of the PC text cursor (16 frames at 60 Hz) and of blinking text (twice that).
-constexpr std::uint64_t kCursorHalfPeriodMs = 266;
-constexpr std::uint64_t kBlinkHalfPeriodMs = 2 * kCursorHalfPeriodMs;
-// How long the title tells where a screenshot went.
-constexpr std::uint64_t kScreenshotTitleMs = 2000;
+constexpr std::uint64_t kCursorHalfPeriodMs = kCursorBlinkHalfPeriodMs;
+constexpr std::uint64_t kBlinkHalfPeriodMs = kTextBlinkHalfPeriodMs;
+// How long the title tells where a screenshot or a set-up file went.
+constexpr std::uint64_t kSavedFileTitleMs = 2000;
 constexpr const char* kTitle = "ZYLOMETRA";
 
 bool any_blinking_cell(const Screen& s) {
@@ -75,14 +75,11 @@ bool WindowHost::create(std::string& error) {
   // texture every update would send the whole window.
   if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_Rect usable{0, 0, 1280, 960};
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    usable.w = usable.w * 9 / 10;
-    usable.h = usable.h * 9 / 10;
-  }
-  const PixelRect size = initial_window_size(usable.w, usable.h);
-  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                             SDL_WINDOW_RESIZABLE);
+  // Without a usable area the whole display is taken; without that, a common one.
+  SDL_Rect usable{0, 0, 1280, 1024};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  const PixelRect place = initial_window_rect(PixelRect{usable.x, usable.y, usable.w, usable.h});
+  window_ = SDL_CreateWindow(kTitle, place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
   if (!window_) return error = sdl_problem("cannot open the window"), false;
   SDL_SetWindowMinimumSize(window_, 320, 240);
   if (!fit_canvas()) return error = sdl_problem("cannot draw in the window"), false;
@@ -100,6 +97,10 @@ void WindowHost::idle(Screen& s) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) take_event(s, event);
   restore_title_if_due();
+  if (hand_typed_ahead_key(s)) {
+    present_if_stale(s);
+    return;
+  }
   // A changed picture shows at once; the program's next read_key comes back here to wait.
   if (present_if_stale(s) || !s.keys.empty()) return;
   if (SDL_WaitEventTimeout(&event, ms_to_wait(s))) {
@@ -135,14 +136,43 @@ void WindowHost::take_key_down(Screen& s, const SDL_Event& event) {
     if (!event.key.repeat) take_screenshot(s);
     return;
   }
+  if (keysym.sym == SDLK_F2) {
+    if (!event.key.repeat) save_setup();
+    return;
+  }
   if (auto key = key_of_key_press(keysym)) s.keys.push_back(std::move(*key));
 }
 
 void WindowHost::take_screenshot(const Screen& s) {
   const std::filesystem::path folder = screenshot_folder(std::getenv("XDG_PICTURES_DIR"), start_dir_);
   const ScreenshotResult result = save_screenshot(s, folder, local_time_now());
-  SDL_SetWindowTitle(window_, screenshot_title(result).c_str());
-  title_back_at_ms_ = SDL_GetTicks64() + kScreenshotTitleMs;
+  show_title_for_a_while(screenshot_title(result));
+}
+
+void WindowHost::save_setup() {
+  if (!setup_script_) return;
+  const std::filesystem::path folder = screenshot_folder(std::getenv("XDG_PICTURES_DIR"), start_dir_);
+  const ScreenshotResult result = save_setup_file(setup_script_(), folder, local_time_now());
+  show_title_for_a_while(setup_file_title(result));
+}
+
+void WindowHost::show_title_for_a_while(const std::string& title) {
+  SDL_SetWindowTitle(window_, title.c_str());
+  title_back_at_ms_ = SDL_GetTicks64() + kSavedFileTitleMs;
+}
+
+void WindowHost::type_ahead(std::vector<std::string> keys) {
+  for (std::string& key : keys) typed_ahead_.push_back(std::move(key));
+}
+
+// While typed-ahead keys remain, keys from the keyboard queue up behind them.
+bool WindowHost::hand_typed_ahead_key(Screen& s) {
+  if (typed_ahead_.empty()) return false;
+  for (std::string& key : s.keys) typed_ahead_.push_back(std::move(key));
+  s.keys.clear();
+  s.keys.push_back(std::move(typed_ahead_.front()));
+  typed_ahead_.pop_front();
+  return true;
 }
 
 void WindowHost::restore_title_if_due() {

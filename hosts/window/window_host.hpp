@@ -12,13 +12,20 @@
 //   costs no CPU;
 // - throws ProgramStopped when the window is closed.
 //
-// F12 saves a screenshot (screen/window/screenshot.hpp) and says so in the
-// title for two seconds; like the fullscreen keys it never reaches the program.
+// F12 saves a screenshot and F2 a set-up file (hosts/window/screenshot.hpp),
+// and each says so in the title for two seconds; like the fullscreen keys they
+// never reach the program.
+//
+// Keys typed ahead by type_ahead come first, one each time the program reads
+// the keyboard; keys typed meanwhile wait behind them.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "screen/render.hpp"
 #include "hosts/sharp_scale.hpp"
@@ -40,6 +47,11 @@ class WindowHost : public KeyHost {
 
   void idle(Screen& s) override;
 
+  // Keys handed to the program before any from the keyboard.
+  void type_ahead(std::vector<std::string> keys);
+  // What F2 saves: the set-up script of the program as it stands.
+  void save_setups_from(std::function<std::string()> setup_script) { setup_script_ = std::move(setup_script); }
+
   // The picture on the window now, as attributes and their colours (with the
   // cursor in its phase, unlike a screenshot).
   const IndexedFrame& shown_frame() const { return shown_frame_; }
@@ -53,6 +65,9 @@ class WindowHost : public KeyHost {
   void take_key_down(Screen& s, const SDL_Event& event);
   void toggle_fullscreen();
   void take_screenshot(const Screen& s);
+  void save_setup();
+  void show_title_for_a_while(const std::string& title);
+  bool hand_typed_ahead_key(Screen& s);
   void restore_title_if_due();
   int ms_to_wait(const Screen& s) const;  // -1: until an event
 
@@ -90,7 +105,10 @@ class WindowHost : public KeyHost {
   std::array<std::uint32_t, 16> shown_colours_{};
 
   std::filesystem::path start_dir_;   // where screenshots go unless XDG_PICTURES_DIR says otherwise
-  std::uint64_t title_back_at_ms_ = 0;  // when a screenshot message leaves the title; 0: none shown
+  std::uint64_t title_back_at_ms_ = 0;  // when a saved-file message leaves the title; 0: none shown
+
+  std::deque<std::string> typed_ahead_;          // keys still to hand over before the keyboard's
+  std::function<std::string()> setup_script_;    // F2 saves nothing without it
 };
 
 }  // namespace zylo

@@ -44,8 +44,9 @@ void expect_screen(const Screen& s, const std::vector<ExpectedLine>& lines, int 
     for (int column = 1; column <= 80; ++column) {
       const TextCell& cell = cell_at(s, row, column);
       ASSERT_EQ(cell.bg, bg) << row << "," << column;
-      if (fg >= 0 && column <= static_cast<int>(text.find_last_not_of(' ')) + 1 && text[column - 1] != ' ')
+      if (fg >= 0 && column <= static_cast<int>(text.find_last_not_of(' ')) + 1 && text[column - 1] != ' ') {
         ASSERT_EQ(cell.fg, fg) << row << "," << column;
+      }
     }
   }
 }

@@ -34,7 +34,9 @@ Checked check(const PlotSettings& s) {
   ctx.form.entry = 7;
   ctx.form.last_key = "x";
   const Stage stage = plot_3d_from_settings(ctx, s);
-  if (stage == Stage::form_3d_current) EXPECT_EQ(ctx.form.last_key, "%");
+  if (stage == Stage::form_3d_current) {
+    EXPECT_EQ(ctx.form.last_key, "%");
+  }
   return {stage, ctx.form.entry, ctx.settings};
 }
 

@@ -152,9 +152,15 @@ TEST_P(Form3dCommit, StoresIntoTheSettingOfTheEntry) {
   for (int i = 0; i < c.downs; ++i) keys += "<down>";
   const ProgramRun run = testing::run_program_script(keys + c.typed + "<down>");
   const PlotSettings& p = run.settings();
-  if (c.text) EXPECT_EQ(p.*c.text, c.text_value);
-  if (c.number) EXPECT_EQ(p.*c.number, c.value);
-  if (c.single) EXPECT_EQ(p.*c.single, static_cast<float>(c.value));
+  if (c.text) {
+    EXPECT_EQ(p.*c.text, c.text_value);
+  }
+  if (c.number) {
+    EXPECT_EQ(p.*c.number, c.value);
+  }
+  if (c.single) {
+    EXPECT_EQ(p.*c.single, static_cast<float>(c.value));
+  }
   EXPECT_EQ(run.form().cursor, 1);
 }
 
@@ -190,12 +196,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommitCase{"RectangularLines", "<ret><ret><ret><ret>", 17, "9", nullptr, nullptr, &P::u_lines, "", 9}),
     [](const ::testing::TestParamInfo<CommitCase>& info) { return std::string(info.param.name); });
 
-// Typing past the end of a count's three places wraps to the first place; in
-// insert mode the fourth digit pushes the last one out.
+// A count has three places; the cursor stays on the third, so a fourth digit
+// replaces the third instead of landing on the first.
 TEST(Form3dKeys, CountFieldKeepsItsWidth) {
   const ProgramRun run = testing::run_program_script(kToParametric3d + "<up><up><up><up><up><up><up>1234<down>");
-  EXPECT_EQ(run.waits[run.waits.size() - 2].form.field_text, "412");
-  EXPECT_EQ(run.settings().u_lines, 412);
+  EXPECT_EQ(run.waits[run.waits.size() - 2].form.field_text, "124");
+  EXPECT_EQ(run.settings().u_lines, 124);
 }
 
 }  // namespace

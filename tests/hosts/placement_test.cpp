@@ -51,10 +51,23 @@ TEST(Placement, PictureAlwaysInsideTheWindowAndFourByThree) {
     }
 }
 
-TEST(Placement, InitialWindowIsAWholeMultipleOf640By480) {
-  EXPECT_EQ(initial_window_size(1728, 972), (PixelRect{0, 0, 1280, 960}));
-  EXPECT_EQ(initial_window_size(3456, 1944), (PixelRect{0, 0, 2560, 1920}));
-  EXPECT_EQ(initial_window_size(800, 400), (PixelRect{0, 0, 640, 480}));
+// The largest 4:3 size within 85% of each side of the usable area, centred
+// in it, never below 640 by 480.
+TEST(Placement, InitialWindowIsLargeAndCentred) {
+  struct Row { PixelRect usable, window; };
+  const Row rows[] = {
+      {{0, 0, 1280, 1024}, {96, 104, 1088, 816}},    // a projector: once only 640 by 480
+      {{0, 27, 1280, 997}, {96, 117, 1088, 816}},    // the same under a top panel
+      {{0, 0, 1920, 1080}, {348, 81, 1224, 918}},    // the height decides
+      {{0, 0, 3840, 2160}, {696, 162, 2448, 1836}},
+      {{1920, 0, 1024, 768}, {1998, 58, 868, 651}},  // a second monitor to the right
+      {{0, 0, 800, 400}, {80, 0, 640, 480}},         // never below 640 by 480
+      {{0, 0, 0, 0}, {0, 0, 640, 480}},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(initial_window_rect(row.usable), row.window) << row.usable.width << "x" << row.usable.height;
+    EXPECT_EQ(row.window.width * 3, row.window.height * 4);
+  }
 }
 
 TEST(SharpScale, EqualSizesCopyExactly) {

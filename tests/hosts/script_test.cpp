@@ -1,4 +1,5 @@
 #include "hosts/script.hpp"
+#include "hosts/snap/script_host.hpp"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,29 @@ std::vector<std::string> wait_keys(Screen& s, int count) {
   std::vector<std::string> got;
   for (int i = 0; i < count; ++i) got.push_back(wait_key(s));
   return got;
+}
+
+// Writing keys down is the inverse of reading: every key a script can give
+// reads back as itself, alone and in a line of others.
+TEST(ScriptWrite, EveryKeyReadsBackAsItself) {
+  std::vector<std::string> keys = {keys::up, keys::down, keys::left, keys::right, keys::ins, keys::del};
+  for (int code = 1; code < 256; ++code) keys.emplace_back(1, static_cast<char>(code));
+  for (const std::string& k : keys) {
+    const std::optional<std::string> text = script_text_of_key(k);
+    ASSERT_TRUE(text) << int(static_cast<unsigned char>(k.back()));
+    EXPECT_EQ(items_of(*text), std::vector<ScriptItem>{key(k)}) << *text;
+  }
+  EXPECT_EQ(script_text_of_key("<"), "<lt>");
+  EXPECT_EQ(script_text_of_key("\r"), "<ret>");
+  EXPECT_FALSE(script_text_of_key(std::string(1, '\0')));
+
+  std::vector<ScriptItem> all;
+  for (const std::string& k : keys) all.push_back(key(k));
+  EXPECT_EQ(items_of(script_of_key_lines({keys, {"a"}})), [&] {
+    auto with_a = all;
+    with_a.push_back(key("a"));
+    return with_a;
+  }());
 }
 
 TEST(ScriptHost, HandsOneKeyPerReadAndPicturesBeforeTheNextKey) {

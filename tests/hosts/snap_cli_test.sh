@@ -50,6 +50,21 @@ expect_size "$shots/final.pgm" $((15 + 640 * 350))
   fail "final.pgm header"
 sed -n 5p "$shots/final.txt" | grep -q '^                      ZYLOMETRA *$' || fail "final.txt row 5"
 
+# The picture as shown, the SVG beside it, the print rendition: PGM, TXT and ATTR stay as they were.
+shown="$work/shown"
+expect_status 0 "shown, svg, print" "$snap" --out "$shown" --png shown --svg --print --keys 'ab<esc>'
+[ "$(png_size "$shown/final.png")" = "1280x960" ] || fail "--png shown: final.png is not 1280x960"
+head -c 200 "$shown/final.svg" | grep -q 'version="1.1" width="1280" height="960"' || fail "--svg: final.svg"
+grep -q '<rect width="1280" height="960" fill="#ffffff"/>' "$shown/final.svg" || fail "--print: the SVG is not on white"
+"$snap" --out "$work/plain" --keys 'ab<esc>' || fail "plain run"
+for kind in pgm txt attr; do
+  cmp -s "$shown/final.$kind" "$work/plain/final.$kind" || fail "--print changed final.$kind"
+done
+[ ! -e "$work/plain/final.svg" ] || fail "an SVG without --svg"
+[ "$(png_size "$work/plain/final.png")" = "640x350" ] || fail "the PNG is native without --png"
+expect_status 0 "--png native" "$snap" --out "$work/native" --png native --keys ''
+[ "$(png_size "$work/native/final.png")" = "640x350" ] || fail "--png native: final.png is not 640x350"
+
 # A script file over several lines; the default folder is the current one.
 printf 'a\r\n<snap help>\n' > "$work/script"
 (cd "$work" && "$snap" "$work/script") || fail "script file run"
@@ -66,8 +81,22 @@ expect_status 2 "no script" "$snap" --out "$work"
 expect_status 2 "two scripts" "$snap" --keys a "$work/script"
 expect_status 2 "--keys without text" "$snap" --keys
 expect_status 2 "unknown option" "$snap" --frobnicate --keys a
+expect_status 2 "--png of another size" "$snap" --png large --keys a
+expect_status 2 "--png without a size" "$snap" --keys a --png
 expect_status 2 "missing script file" "$snap" "$work/no-such-script"
 expect_status 2 "script file is a folder" "$snap" "$work"
+
+# A set-up written at the end of a run rebuilds the same form when it is run
+# itself, and writes itself again unchanged.
+lesson='<ret><ret><ret><down>sin x<down><down><ret><down>-3.5<down>1e3<down><ret><up><up><up><ret><down><down><down><down><^v>'
+expect_status 0 "--setup-out" "$snap" --out "$work/lesson1" --setup-out "$work/lesson.keys" --keys "$lesson"
+[ -s "$work/lesson.keys" ] || fail "--setup-out wrote no set-up file"
+expect_status 0 "set-up file run" "$snap" --out "$work/lesson2" --setup-out "$work/again.keys" "$work/lesson.keys"
+cmp -s "$work/lesson.keys" "$work/again.keys" || fail "the set-up of a set-up differs from it"
+grep -q '^ function: y = f(x) = sin x *$' "$work/lesson2/final.txt" || fail "set-up run shows no sin x"
+grep -q 'Limits: min x = -3.5 ' "$work/lesson2/final.txt" || fail "set-up run shows no x from -3.5"
+expect_status 2 "--setup-out without a file" "$snap" --keys a --setup-out
+expect_status 1 "set-up file in a missing folder" "$snap" --out "$work" --setup-out "$work/none/x.keys" --keys a
 
 # A folder that cannot be made: status 1.
 touch "$work/plain-file"

@@ -8,7 +8,7 @@
 
 #include "language/token_code.hpp"
 #include "language_support.hpp"
-#include "reference_evaluator.hpp"
+#include "fuzz/reference_evaluator.hpp"
 
 namespace zylo {
 namespace {

@@ -31,11 +31,6 @@ bool under_polar_label(const Screen& s, const DisplayCase& d, int x, int y) {
   return y >= 11 * cell_h && y < 12 * cell_h && x >= first && x < first + 64;
 }
 
-bool on_text_rows_2_and_22(const Screen& s, const DisplayCase&, int, int y) {
-  const int row = y / s.info.cell_height_px + 1;
-  return row == 2 || row == 22;
-}
-
 void expect_border_and_axes(const Screen& s, const DisplayCase& d, Skip skip = skip_nothing) {
   for (int x = 0; x <= d.last_column; ++x) {
     for (int y : {0, d.centre_row, d.height}) {
@@ -124,17 +119,44 @@ TEST_P(FrameTest, LimitsTooWideForThePictureGetAPercentSign) {
   EXPECT_EQ(cells(ctx->screen, 13, d.text_columns - 10, 10), "%1000.0000");
 }
 
-TEST_P(FrameTest, AHugeLimitIsCutAtTheRowEndAndScrollsNothing) {
+// The characters from (row, column) on in reading order, running on to the
+// rows below as text output does, up to the last cell of row 25.
+std::string text_from(const Screen& s, int row, int column) {
+  std::string text;
+  for (int r = row; r <= kTextRows; ++r) text += text_row(s, r).substr(r == row ? column - 1 : 0);
+  return text;
+}
+
+// A limit too wide for its row is written in full on the rows below, so it
+// never reads as another number; x_max 1e10 once read "%1000000000".
+TEST_P(FrameTest, AWideLimitRunsOnToTheNextRow) {
+  const DisplayCase& d = GetParam();
+  auto ctx = plot_context(d, CoordKind::rectangular);
+  ctx->settings.x_max = 1e10;
+  ctx->settings.y_max = -123456789012.5;
+  prepare_plot_screen(plot_parts(*ctx));
+  const Screen& s = ctx->screen;
+  EXPECT_EQ(text_from(s, 13, d.text_columns - 10).substr(0, 18), "%10000000000.0000 ");
+  EXPECT_EQ(text_from(s, 2, d.text_columns / 2 + 2).substr(0, 19), "%-123456789012.5000");
+  EXPECT_EQ(cells(s, 14, 1, 6), "0.0000") << "the rest of x_max starts the next row";
+}
+
+// Only what would pass the last cell of row 25 is cut: a line end or wrap
+// there would scroll the picture.
+TEST_P(FrameTest, AHugeLimitRunsOnToRow25AndScrollsNothing) {
   const DisplayCase& d = GetParam();
   auto ctx = plot_context(d, CoordKind::rectangular);
   ctx->settings.y_min = -1e300;
   ctx->settings.y_max = 1e300;
   prepare_plot_screen(plot_parts(*ctx));
   const Screen& s = ctx->screen;
-  EXPECT_EQ(cells(s, 22, d.text_columns / 2 + 2, 3), "%-1");
-  EXPECT_EQ(text_row(s, 23), std::string(static_cast<size_t>(d.text_columns), ' '));
+  const std::string y_min_text = using_text("###.####", -1e300);
+  const std::string y_max_text = using_text("###.####", 1e300);
+  const std::string from_22 = text_from(s, 22, d.text_columns / 2 + 2);
+  EXPECT_EQ(from_22, y_min_text.substr(0, from_22.size()));
+  EXPECT_EQ(text_from(s, 2, d.text_columns / 2 + 2).substr(0, y_max_text.size()), y_max_text);
   EXPECT_EQ(cells(s, 2, d.text_columns / 2 - 1, 1), "Y") << "the top row stayed where it was";
-  expect_border_and_axes(s, d, on_text_rows_2_and_22);
+  for (int x = 0; x <= d.last_column; ++x) ASSERT_EQ(pixel_at(s, x, 0), d.axis_color) << "top edge at " << x;
 }
 
 TEST_P(FrameTest, PolarFrameHasCirclesAndRadialLinesButNoTicks) {

@@ -75,6 +75,12 @@ TEST(CurveColor, SixteenOrMoreIsNotWrapped) {
   EXPECT_EQ(colors_of("ega", 16, 2), (std::vector<int>{17, 18}));
 }
 
+TEST(CurveColor, NeverLandsOnTheBackground) {
+  // 32 would be drawn in attribute 0: the step goes on to 33 (attribute 1).
+  EXPECT_EQ(colors_of("ega", 30, 3), (std::vector<int>{31, 33, 34}));
+  EXPECT_EQ(colors_of("cga lo", -1, 2), (std::vector<int>{1, 2}));
+}
+
 TEST(CurveColor, SameColorRepeatsThePreviousCurve) {
   PlotSettings s;
   EXPECT_EQ(advance_curve_color(s), 11);

@@ -208,8 +208,9 @@ TEST(ParametricColors, SequencesForSameAndNewInEachDisplay) {
       {"cga hi", "same", 10, 15, {{1, 1}, {1, 1}}},
       {"cga lo", "new ", 10, 15, {{2, 1}, {2, 1}, {2, 1}}},
       {"cga lo", "same", 10, 15, {{2, 1}, {2, 1}}},
-      // Left at 15 by 2-D plots: not wrapped, grows with every new colour.
-      {"ega", "new ", 15, 15, {{16, 14}, {17, 15}, {18, 14}}},
+      // Left at 15 by 2-D plots: not wrapped, grows with every new colour,
+      // passing over 16, which would be drawn in the background's attribute 0.
+      {"ega", "new ", 15, 15, {{17, 14}, {18, 15}, {19, 14}}},
       // Left at 10 by a hidden-line surface: 29 - 10, not reset.
       {"ega", "new ", 12, 10, {{13, 19}, {10, 10}}},
   };
@@ -231,19 +232,21 @@ TEST(ParametricColors, SequencesForSameAndNewInEachDisplay) {
 }
 
 TEST(ParametricColors, EachStepInTurn) {
-  struct Row { Display3d display; float curve, second, curve_after, second_after; };
+  struct Row { DisplayKind display; float curve, second, curve_after, second_after; };
   const Row rows[] = {
-      {Display3d::ega, 9, 14, 11, 15},    // step 3, then step 4
-      {Display3d::ega, 13, 14, 10, 14},   // step 5 wraps 14 to 10
-      {Display3d::ega, 14, 18, 15, 18},   // 15 is not wrapped; 18 not reset
-      {Display3d::cga_hi, 12, 14, 1, 1},
-      {Display3d::cga_lo, 12, 14, 2, 1},
+      {DisplayKind::ega, 9, 14, 11, 15},    // step 3, then step 4
+      {DisplayKind::ega, 13, 14, 10, 14},   // step 5 wraps 14 to 10
+      {DisplayKind::ega, 14, 18, 15, 18},   // 15 is not wrapped; 18 not reset
+      {DisplayKind::ega, 15, 16, 17, 17},   // 16 would be the background: on to 17
+      {DisplayKind::cga_hi, 12, 14, 1, 1},
+      {DisplayKind::cga_lo, 12, 14, 2, 1},
   };
   for (const Row& row : rows) {
     PlotSettings s;
     s.curve_color = row.curve;
     s.second_color = row.second;
-    choose_parametric_colors(s, row.display);
+    for (const DisplayMode& display : kDisplayModes)
+      if (display.kind == row.display) choose_parametric_colors(s, display);
     EXPECT_EQ(s.curve_color, row.curve_after) << row.curve;
     EXPECT_EQ(s.second_color, row.second_after) << row.curve;
   }

@@ -14,7 +14,7 @@ struct CurveFixture {
   explicit CurveFixture(const char* display, Graph3d graph = Graph3d::rectangular,
                         const char* f = "t", const char* g = "t", const char* h = "t") {
     testing::enter_display(ctx, display_case(display));
-    const CurveSlots slots = curve_slots(graph);
+    const PointSlots slots = curve_slots(graph);
     testing::translate_into(ctx, f, slots.f);
     testing::translate_into(ctx, g, slots.g);
     testing::translate_into(ctx, h, slots.h);

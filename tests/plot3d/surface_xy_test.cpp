@@ -50,12 +50,12 @@ TEST(SurfaceXY, FlatSurfaceIsDrawnWhollyInTopColour) {
 }
 
 TEST(SurfaceXY, ColoursOfTheTwoSidesPerDisplay) {
-  EXPECT_EQ(surface_colors(Display3d::ega).underside_color, 10);
-  EXPECT_EQ(surface_colors(Display3d::ega).top_color, 11);
-  EXPECT_EQ(surface_colors(Display3d::cga_hi).underside_color, 1);
-  EXPECT_EQ(surface_colors(Display3d::cga_hi).top_color, 1);
-  EXPECT_EQ(surface_colors(Display3d::cga_lo).underside_color, 2);
-  EXPECT_EQ(surface_colors(Display3d::cga_lo).top_color, 1);
+  EXPECT_EQ(surface_colors(DisplayKind::ega).underside_color, 10);
+  EXPECT_EQ(surface_colors(DisplayKind::ega).top_color, 11);
+  EXPECT_EQ(surface_colors(DisplayKind::cga_hi).underside_color, 1);
+  EXPECT_EQ(surface_colors(DisplayKind::cga_hi).top_color, 1);
+  EXPECT_EQ(surface_colors(DisplayKind::cga_lo).underside_color, 2);
+  EXPECT_EQ(surface_colors(DisplayKind::cga_lo).top_color, 1);
 }
 
 TEST(SurfaceXY, SurfaceTiltedTowardsTheViewerShowsItsUnderside) {

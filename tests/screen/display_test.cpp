@@ -81,7 +81,9 @@ TEST(Lines, HostileEndPointsFinishAtOnceAndDrawOnlyOnScreen) {
     Screen s;
     set_screen_mode(s, 9);
     draw_line(s, row.x1, row.y1, row.x2, row.y2, 9);
-    if (row.expected >= 0) EXPECT_EQ(count_pixels(s, 9), row.expected) << row.x1 << " " << row.x2;
+    if (row.expected >= 0) {
+      EXPECT_EQ(count_pixels(s, 9), row.expected) << row.x1 << " " << row.x2;
+    }
     EXPECT_LT(s.pixels_drawn, 5000u);
   }
 }
@@ -94,7 +96,9 @@ TEST(Lines, OffScreenPartOfAnOrdinaryLineIsTheSameLineClipped) {
   draw_line(clipped, 10 - 590, 10 - 290, 600, 300, 4);  // same slope, starting off screen
   for (int x = 10; x <= 600; ++x)
     for (int y = 10; y <= 300; ++y)
-      if (pixel_at(whole, x, y)) ASSERT_EQ(pixel_at(clipped, x, y), 4) << x << "," << y;
+      if (pixel_at(whole, x, y)) {
+        ASSERT_EQ(pixel_at(clipped, x, y), 4) << x << "," << y;
+      }
 }
 
 TEST(Circles, EllipseHasTheRequestedRadii) {

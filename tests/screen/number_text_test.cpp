@@ -31,7 +31,15 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{1e-9, " .000000001 "}, NumberCase{1.5e-300, " 1.5E-300 "},
                       NumberCase{2880, " 2880 "}, NumberCase{0.1, " .1 "},
                       NumberCase{-1e-5 / 4, "-.0000025 "},
-                      NumberCase{-1.0 / 3e5, "-3.333333333333333E-006 "}));
+                      NumberCase{-1.0 / 3e5, "-3.333333333333333E-006 "},
+                      // The shortest digits that read back as the same double, at
+                      // most 16: typed limits come back as they were typed.
+                      NumberCase{8.3, " 8.3 "}, NumberCase{96.9, " 96.9 "}, NumberCase{0.3, " .3 "},
+                      NumberCase{-2.675, "-2.675 "}, NumberCase{8.3e-10, " .00000000083 "},
+                      NumberCase{123456789.123, " 123456789.123 "},
+                      // Needs 17 digits to read back: rounded to 16 as before.
+                      NumberCase{0.1 + 0.2, " .3 "}, NumberCase{2.0 / 3, " .6666666666666666 "},
+                      NumberCase{8.3 * 1e-10, " 8.300000000000001E-010 "}));
 
 TEST(NumberText, SingleValuesShowTheDigitsTheyHold) {
   EXPECT_EQ(number_text(0.3f), " .3 ");

@@ -113,13 +113,21 @@ def check(condition, message):
     print("ok:", message)
 
 
+def window_place(window):
+    fields = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", str(window)).split())
+    return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
+
+
 def session_case():
     program = subprocess.Popen([BINARY], env=ENV)
     window = find_window(program)
     time.sleep(0.5)
+    # On the 1280x1024 desktop of a projector: the largest 4:3 within 85%, centred.
+    place = window_place(window)
+    check(place == (96, 104, 1088, 816), "the window opens at 1088x816, centred (%d,%d %dx%d)" % place)
     keys(window, "a", "b")                      # welcome, help
     keys(window, "Return", "Down")              # rectangular; the function entry
-    type_text(window, "sin x")
+    type_text(window, "Sin X")                  # Shift or Caps Lock: taken as sin x
     keys(window, "Down", "Down", "Down")        # entry 6: min x
     type_text(window, "-3")
     keys(window, "Down")

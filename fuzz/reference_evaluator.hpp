@@ -4,6 +4,7 @@
 // steps, its stack window) in tests and in the fuzzer.
 #include <cmath>
 
+#include "language/cube_root.hpp"
 #include "language/function_machine.hpp"
 
 namespace zylo::testing {
@@ -40,7 +41,7 @@ inline double reference_evaluate(FunctionMachine& m, int slot) {
       case 5: v = r1 * r1; break;
       case 6: if (r1 < 0) return fail(); v = std::sqrt(r1); break;
       case 7: v = r1 * r1 * r1; break;
-      case 8: v = std::cbrt(r1); break;
+      case 8: v = cube_root(r1); break;
       case 9: v = std::fabs(r1); break;
       case 10: v = r1 > 0 ? 1 : r1 < 0 ? -1 : 0; break;
       case 11: v = std::floor(r1); break;

@@ -1,0 +1,68 @@
+#pragma once
+// Playing a key script to the program without a keyboard: the KeyHost that
+// hands out its keys and keeps the pictures it asks for.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "hosts/picture_files.hpp"
+#include "hosts/script.hpp"
+#include "screen/screen.hpp"
+
+namespace zylo {
+
+// Where pictures go: files in a folder, or kept in memory.
+class PictureSink {
+ public:
+  virtual ~PictureSink() = default;
+  // Returns "" when the picture was kept, otherwise what went wrong.
+  virtual std::string keep(const Screen& s, const std::string& name) = 0;
+};
+
+class FolderPictureSink : public PictureSink {
+ public:
+  explicit FolderPictureSink(std::string dir, PictureOptions options = {})
+      : dir_(std::move(dir)), options_(options) {}
+  std::string keep(const Screen& s, const std::string& name) override;
+
+ private:
+  std::string dir_;
+  PictureOptions options_;
+};
+
+class MemoryPictureSink : public PictureSink {
+ public:
+  std::string keep(const Screen& s, const std::string& name) override;
+  // Pictures in the order they were taken; a name taken twice appears twice.
+  std::vector<std::pair<std::string, Screen>> pictures;
+  const Screen* find(std::string_view name) const;  // the last one of that name
+};
+
+// Plays a script to the program. Each time the program waits for a key and
+// none is typed ahead, it first keeps the pictures the script asks for at this
+// point, then hands over the next key. When the script is used up it keeps
+// the picture "final" and throws ProgramStopped; it does the same, recording
+// the problem, when a picture cannot be kept.
+class ScriptHost : public KeyHost {
+ public:
+  ScriptHost(const Script& script, PictureSink& sink) : script_(script), sink_(sink) {}
+  void idle(Screen& s) override;
+
+  // Keeps "final" after the program ended by itself; false if that failed.
+  bool keep_final(const Screen& s);
+
+  bool script_used_up() const { return next_ >= script_.items.size(); }
+  const std::string& error() const { return error_; }  // "" unless a picture failed
+
+ private:
+  [[noreturn]] void stop();
+  bool keep(const Screen& s, const std::string& name);
+
+  const Script& script_;
+  PictureSink& sink_;
+  size_t next_ = 0;
+  std::string error_;
+};
+
+}  // namespace zylo

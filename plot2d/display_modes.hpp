@@ -1,0 +1,66 @@
+#pragma once
+// The three display modes of a plot, in the order the form's choice steps
+// through them: everything that differs between them, in one table.
+#include <string_view>
+
+#include "plot2d/display_geometry.hpp"
+
+namespace zylo {
+
+enum class DisplayKind { ega, cga_lo, cga_hi };
+
+// Curve colours of "ega": a 2-D curve steps from 10 to 15 and round again;
+// a parametric surface steps from 10 to 13. The second colour alternates
+// between 14 and 15.
+inline constexpr int kFirstEgaCurveColor = 10;
+inline constexpr int kLastEgaCurveColor = 15;
+inline constexpr int kLastEgaSurfaceColor = 13;
+inline constexpr int kEgaSecondColorSum = 14 + 15;
+
+// How the colour of the next 2-D curve follows from the last one.
+enum class ColorStep {
+  ring,        // one past `last` becomes `first`; anything else is left as it is
+  wrap_above,  // anything above `last` becomes `first`
+  fixed,       // always `first`
+};
+
+struct CurveColorRule {
+  int first;
+  int last;
+  ColorStep step;
+};
+
+// The last row of the bottom band that a finished 2-D plot saves, by kind of graph.
+struct BandEnds {
+  int rectangular;
+  int polar;
+  int parametric;
+};
+
+struct DisplayMode {
+  const char* name;  // as the form shows it
+  char letter;       // display_letter of the request
+  int screen_mode;
+  DisplayKind kind;
+  DisplayGeometry geometry;
+  CurveColorRule curve_colors;
+  BandEnds band_ends;
+};
+
+// last_column, last_row, column_divisor, polar_divisor, axis_color, ring_scale, ring_aspect
+inline constexpr DisplayMode kDisplayModes[] = {
+    {"ega", 'e', 9, DisplayKind::ega, {639, 349, 1, 1, 8, 1, 0.82f},
+     {kFirstEgaCurveColor, kLastEgaCurveColor, ColorStep::ring}, {349, 320, 320}},
+    {"cga lo", 'l', 1, DisplayKind::cga_lo, {319, 199, 2, 2, 3, 0.88, 0.91f},
+     {1, 2, ColorStep::wrap_above}, {199, 199, 180}},
+    {"cga hi", 'h', 2, DisplayKind::cga_hi, {639, 199, 1, 1, 1, 1.75, 0.46f},
+     {1, 1, ColorStep::fixed}, {199, 199, 180}},
+};
+
+// The mode of a display_mode text; any other text is taken as "ega", the default.
+const DisplayMode& display_mode_named(std::string_view name);
+
+// The mode of a display_letter; any other letter is taken as "ega".
+const DisplayMode& display_mode_of(char letter);
+
+}  // namespace zylo

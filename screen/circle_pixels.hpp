@@ -1,0 +1,40 @@
+#pragma once
+// The pixels of an ellipse as the display draws them, for the drawing code
+// and for anything that must follow the same pixels (the SVG pictures).
+#include <algorithm>
+#include <cmath>
+
+namespace zylo {
+
+// Nearest pixel; clamped first, as lround of a value beyond long is undefined.
+inline long round_to_pixel(double v) { return std::lround(std::clamp(v, -1e9, 1e9)); }
+
+// Calls visit(x, y) for every pixel of the ellipse with centre (cx, cy) and
+// radii rx, ry (finite, not both below half a pixel) on a screen of
+// `width` by `height`. Each quadrant is walked once along x and once along y
+// so steep and flat parts both stay connected; only offsets that can land on
+// the screen are visited. Pixels may come more than once.
+template <typename Visit>
+void for_each_circle_pixel(double cx, double cy, double rx, double ry, double width, double height, Visit visit) {
+  auto visit4 = [&](double ox, double oy) {
+    visit(round_to_pixel(cx + ox), round_to_pixel(cy + oy));
+    visit(round_to_pixel(cx - ox), round_to_pixel(cy + oy));
+    visit(round_to_pixel(cx + ox), round_to_pixel(cy - oy));
+    visit(round_to_pixel(cx - ox), round_to_pixel(cy - oy));
+  };
+  // Offsets beyond the screen on either side cannot show.
+  const double max_x = std::min(rx, std::max(std::fabs(cx), std::fabs(width - cx)) + 1);
+  const double max_y = std::min(ry, std::max(std::fabs(cy), std::fabs(height - cy)) + 1);
+  for (long ix = 0; ix <= static_cast<long>(max_x); ++ix) {
+    const double f = rx > 0 ? ix / rx : 0;
+    if (f > 1) break;
+    visit4(ix, ry * std::sqrt(1 - f * f));
+  }
+  for (long iy = 0; iy <= static_cast<long>(max_y); ++iy) {
+    const double f = ry > 0 ? iy / ry : 0;
+    if (f > 1) break;
+    visit4(rx * std::sqrt(1 - f * f), iy);
+  }
+}
+
+}  // namespace zylo

@@ -1,0 +1,221 @@
+// The record of drawn shapes beside the framebuffer.
+#include "screen/draw_record.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zylo {
+
+namespace {
+
+std::size_t bytes_of(const DrawRecord& record) {
+  return record.shapes.size() * sizeof(RecordedShape) + record.vertices.size() * sizeof(RecordVertex) +
+         record.clips.size() * sizeof(RecordRect);
+}
+
+// True when one more shape of `vertices` vertices still fits the budget.
+bool room_for(DrawRecord& record, std::size_t shapes, std::size_t vertices) {
+  if (record.lost) return false;
+  const std::size_t more = shapes * sizeof(RecordedShape) + vertices * sizeof(RecordVertex);
+  if (bytes_of(record) + more <= kDrawRecordBudgetBytes) return true;
+  lose_record(record);
+  return false;
+}
+
+RecordVertex vertex(long x, long y) {
+  // The drawing code clips lines to a few thousand pixels around the screen.
+  auto narrow = [](long v) {
+    return static_cast<std::int16_t>(std::clamp<long>(v, std::numeric_limits<std::int16_t>::min(),
+                                                      std::numeric_limits<std::int16_t>::max()));
+  };
+  return RecordVertex{narrow(x), narrow(y)};
+}
+
+// The open polyline a line from `from` in `color` continues, if any.
+RecordedShape* joinable_polyline(DrawRecord& record, RecordVertex from, int color) {
+  if (record.shapes.empty()) return nullptr;
+  RecordedShape& last = record.shapes.back();
+  if (last.kind != ShapeKind::polyline || last.color != color || last.clip != 0) return nullptr;
+  if (last.first + last.count != record.vertices.size() || !(record.vertices.back() == from)) return nullptr;
+  return &last;
+}
+
+RecordRect intersect(RecordRect a, RecordRect b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  if (x1 <= x0 || y1 <= y0) return RecordRect{};
+  return RecordRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The pixels a shape may touch, as a rectangle.
+RecordRect bounds_of(const DrawRecord& record, const RecordedShape& shape) {
+  switch (shape.kind) {
+    case ShapeKind::polyline: {
+      int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = std::numeric_limits<int>::min(), y1 = x1;
+      for (std::uint32_t i = shape.first; i < shape.first + shape.count; ++i) {
+        const RecordVertex v = record.vertices[i];
+        x0 = std::min<int>(x0, v.x), x1 = std::max<int>(x1, v.x);
+        y0 = std::min<int>(y0, v.y), y1 = std::max<int>(y1, v.y);
+      }
+      return RecordRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+    case ShapeKind::point: return RecordRect{int(shape.x), int(shape.y), 1, 1};
+    case ShapeKind::circle: {
+      const double x0 = std::floor(shape.x - shape.rx) - 1, y0 = std::floor(shape.y - shape.ry) - 1;
+      const double x1 = std::ceil(shape.x + shape.rx) + 1, y1 = std::ceil(shape.y + shape.ry) + 1;
+      auto to_int = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+      return RecordRect{to_int(x0), to_int(y0), to_int(x1 - x0 + 1), to_int(y1 - y0 + 1)};
+    }
+    case ShapeKind::glyph:
+    case ShapeKind::cover: return RecordRect{int(shape.x), int(shape.y), int(shape.rx), int(shape.ry)};
+  }
+  return RecordRect{};
+}
+
+RecordRect clip_of(const DrawRecord& record, const RecordedShape& shape, RecordRect screen) {
+  return shape.clip == 0 ? screen : record.clips[shape.clip - 1];
+}
+
+RecordRect moved(RecordRect r, int dx, int dy) { return RecordRect{r.x + dx, r.y + dy, r.width, r.height}; }
+
+// Moves a shape by (dx, dy); its vertices are moved by whoever copies them.
+void move_shape(RecordedShape& shape, int dx, int dy) {
+  shape.x += static_cast<double>(dx);
+  shape.y += static_cast<double>(dy);
+}
+
+// Appends `shape` of `from` (with its vertices) to `to`, moved by (dx, dy),
+// clipped to `clip` (in `to`'s coordinates) and with its colour masked.
+void append_moved(DrawRecord& to, const DrawRecord& from, RecordedShape shape, int dx, int dy, RecordRect clip,
+                  int color_mask) {
+  move_shape(shape, dx, dy);
+  shape.color = static_cast<std::uint8_t>(shape.color & color_mask);
+  if (to.clips.empty() || !(to.clips.back() == clip)) to.clips.push_back(clip);
+  shape.clip = static_cast<std::uint16_t>(to.clips.size());
+  if (shape.kind == ShapeKind::polyline) {
+    const std::uint32_t first = static_cast<std::uint32_t>(to.vertices.size());
+    for (std::uint32_t i = shape.first; i < shape.first + shape.count; ++i) {
+      const RecordVertex v = from.vertices[i];
+      to.vertices.push_back(vertex(long(v.x) + dx, long(v.y) + dy));
+    }
+    shape.first = first;
+  }
+  to.shapes.push_back(shape);
+}
+
+}  // namespace
+
+void reset_record(DrawRecord& record) {
+  record.shapes.clear();
+  record.vertices.clear();
+  record.clips.clear();
+  record.lost = false;
+}
+
+void lose_record(DrawRecord& record) {
+  record = DrawRecord{};  // gives the memory back
+  record.lost = true;
+}
+
+void record_line(DrawRecord& record, long x1, long y1, long x2, long y2, int color, int width, int height) {
+  if (record.lost) return;
+  if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= width || std::min(y1, y2) >= height)
+    return;  // nothing of it shows
+  const RecordVertex from = vertex(x1, y1), to = vertex(x2, y2);
+  if (RecordedShape* polyline = joinable_polyline(record, from, color)) {
+    if (to == from || !room_for(record, 0, 1)) return;
+    record.vertices.push_back(to);
+    ++polyline->count;
+    return;
+  }
+  if (from == to) return record_point(record, x1, y1, color);
+  if (!room_for(record, 1, 2)) return;
+  RecordedShape shape;
+  shape.kind = ShapeKind::polyline;
+  shape.color = static_cast<std::uint8_t>(color);
+  shape.first = static_cast<std::uint32_t>(record.vertices.size());
+  shape.count = 2;
+  record.vertices.push_back(from);
+  record.vertices.push_back(to);
+  record.shapes.push_back(shape);
+}
+
+void record_point(DrawRecord& record, long x, long y, int color) {
+  if (!room_for(record, 1, 0)) return;
+  RecordedShape shape;
+  shape.kind = ShapeKind::point;
+  shape.color = static_cast<std::uint8_t>(color);
+  shape.x = static_cast<double>(x);
+  shape.y = static_cast<double>(y);
+  record.shapes.push_back(shape);
+}
+
+void record_circle(DrawRecord& record, double cx, double cy, double rx, double ry, int color) {
+  if (!room_for(record, 1, 0)) return;
+  RecordedShape shape;
+  shape.kind = ShapeKind::circle;
+  shape.color = static_cast<std::uint8_t>(color);
+  shape.x = static_cast<double>(cx);
+  shape.y = static_cast<double>(cy);
+  shape.rx = static_cast<double>(rx);
+  shape.ry = static_cast<double>(ry);
+  record.shapes.push_back(shape);
+}
+
+void record_glyph(DrawRecord& record, int x, int y, int cell_width, int cell_height, unsigned char ch, int color) {
+  if (!room_for(record, 1, 0)) return;
+  RecordedShape shape;
+  shape.kind = ShapeKind::glyph;
+  shape.color = static_cast<std::uint8_t>(color);
+  shape.glyph = ch;
+  shape.x = static_cast<double>(x);
+  shape.y = static_cast<double>(y);
+  shape.rx = static_cast<double>(cell_width);
+  shape.ry = static_cast<double>(cell_height);
+  record.shapes.push_back(shape);
+}
+
+DrawRecord record_of_area(const DrawRecord& record, RecordRect area) {
+  DrawRecord kept;
+  if (record.lost) {
+    kept.lost = true;
+    return kept;
+  }
+  const RecordRect screen{std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2,
+                          std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+  for (const RecordedShape& shape : record.shapes) {
+    const RecordRect clip = intersect(clip_of(record, shape, screen), area);
+    if (clip.empty() || intersect(bounds_of(record, shape), clip).empty()) continue;
+    append_moved(kept, record, shape, -area.x, -area.y, moved(clip, -area.x, -area.y), 0xFF);
+  }
+  if (kept.clips.size() >= std::numeric_limits<std::uint16_t>::max()) lose_record(kept);
+  return kept;
+}
+
+void restore_record(DrawRecord& record, const DrawRecord& saved, int x, int y, int width, int height,
+                    int color_mask) {
+  if (record.lost) return;
+  if (saved.lost) return lose_record(record);
+  const RecordRect area{x, y, width, height};
+  std::size_t vertices = 0;
+  for (const RecordedShape& shape : saved.shapes)
+    if (shape.kind == ShapeKind::polyline) vertices += shape.count;
+  if (!room_for(record, saved.shapes.size() + 1, vertices) ||
+      record.clips.size() + saved.shapes.size() >= std::numeric_limits<std::uint16_t>::max())
+    return lose_record(record);
+  RecordedShape cover;
+  cover.kind = ShapeKind::cover;
+  cover.x = static_cast<double>(x);
+  cover.y = static_cast<double>(y);
+  cover.rx = static_cast<double>(width);
+  cover.ry = static_cast<double>(height);
+  record.shapes.push_back(cover);
+  const RecordRect everywhere{0, 0, width, height};
+  for (const RecordedShape& shape : saved.shapes) {
+    const RecordRect clip = moved(intersect(clip_of(saved, shape, everywhere), everywhere), x, y);
+    append_moved(record, saved, shape, x, y, intersect(clip, area), color_mask);
+  }
+}
+
+}  // namespace zylo

@@ -1,0 +1,68 @@
+// The print table: each display colour as it is printed on white.
+#include "screen/print_colours.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "screen/palette.hpp"
+#include "screen/render.hpp"
+
+namespace zylo {
+
+namespace {
+
+// Thin lines on paper need the contrast asked of body text: 4.5 to 1 against
+// white, a relative luminance of at most 1.05 / 4.5 - 0.05.
+constexpr double kMostLuminance = 1.05 / 4.5 - 0.05;
+constexpr int kDisplayColours = 64;
+
+double linear_of(int channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+int channel_of(double linear) {
+  const double c = linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+  return std::clamp(static_cast<int>(std::floor(c * 255)), 0, 255);  // down: never lighter than asked
+}
+
+double luminance_of(std::uint32_t rgb) {
+  return 0.2126 * linear_of((rgb >> 16) & 255) + 0.7152 * linear_of((rgb >> 8) & 255) + 0.0722 * linear_of(rgb & 255);
+}
+
+// Scaling the linear light of all three channels alike keeps the hue.
+std::uint32_t printable(std::uint32_t rgb) {
+  if (rgb == 0xFFFFFF) return 0x000000;
+  const double luminance = luminance_of(rgb);
+  if (luminance <= kMostLuminance) return rgb;
+  const double scale = kMostLuminance / luminance;
+  const int r = channel_of(linear_of((rgb >> 16) & 255) * scale);
+  const int g = channel_of(linear_of((rgb >> 8) & 255) * scale);
+  const int b = channel_of(linear_of(rgb & 255) * scale);
+  return static_cast<std::uint32_t>((r << 16) | (g << 8) | b);
+}
+
+// The table itself, one entry per display colour, made once.
+std::array<std::uint32_t, kDisplayColours> make_print_table() {
+  std::array<std::uint32_t, kDisplayColours> table{};
+  for (int c = 0; c < kDisplayColours; ++c) table[c] = printable(rgb_of_display_color(c));
+  return table;
+}
+
+}  // namespace
+
+std::uint32_t print_colour_of_display_color(int display_color) {
+  static const std::array<std::uint32_t, kDisplayColours> table = make_print_table();
+  return table[display_color & (kDisplayColours - 1)];
+}
+
+std::array<std::uint32_t, 16> picture_colours(const Screen& s, Rendition rendition) {
+  if (rendition == Rendition::screen) return frame_palette(s);
+  std::array<std::uint32_t, 16> colours{};
+  const auto& palette = s.info.graphics ? s.palette : default_palette(0);
+  for (int i = 0; i < 16; ++i) colours[i] = print_colour_of_display_color(palette[i]);
+  colours[0] = kPrintBackground;
+  return colours;
+}
+
+}  // namespace zylo

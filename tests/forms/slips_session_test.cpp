@@ -1,0 +1,112 @@
+// Whole sessions with the slips a pupil makes in a lesson: each ends in the
+// graph that was meant, never in a corrupted set-up or a silently wrong picture.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hosts/snap/script_run.hpp"
+#include "tests/forms/form_run.hpp"
+
+namespace zylo {
+namespace {
+
+using testing::cells_text;
+using testing::picture;
+using testing::run_session;
+
+int count_pixels(const Screen& s, int attribute) {
+  int n = 0;
+  for (std::uint8_t p : s.framebuffer) n += p == attribute;
+  return n;
+}
+
+int count_pixels_in_row(const Screen& s, int y, int attribute) {
+  int n = 0;
+  for (int x = 0; x < s.info.width_px; ++x) n += pixel_at(s, x, y) == attribute;
+  return n;
+}
+
+// Welcome, help, RETURN to "rectangular", down to the function.
+const std::string kToRectangularFunction = "ab<ret><down>";
+
+// 64 characters typed into the 56 of a function field: from the 56th on each
+// replaces the last character, so the field keeps its start. (Once the cursor
+// went back to position 1 and the text came out as "+0+0+0+00x+0+0…".)
+TEST(Slips, TypingPastTheEndOfAFullFieldKeepsItsStart) {
+  const std::string typed = "x" + [] { std::string t; for (int i = 0; i < 31; ++i) t += "+0"; return t; }() + "0";
+  ASSERT_EQ(typed.size(), 64u);
+  const std::string kept = typed.substr(0, 55) + "0";
+  const MemoryRun run = run_session(kToRectangularFunction + typed + "<esc><snap plot>a");
+  ASSERT_FALSE(run.result.ended_by_itself) << run.result.end_message;
+  EXPECT_EQ(run.program->settings.f_of_x, kept);
+  EXPECT_EQ(cells_text(picture(run, "plot"), 23, 1, 7 + 56), "f(x) = " + kept);
+  EXPECT_EQ(cells_text(run.final_screen(), 4, 23, 56), kept);
+}
+
+// Caps Lock or Shift: "Sin(X)" is read as sin(x), and "1E0" as 1.
+TEST(Slips, CapitalLettersAreTakenAsLowerCase) {
+  const MemoryRun run = run_session(kToRectangularFunction +
+                                    "Sin(X)<down><down><down>-3<down>3<down>-1<down>1E0<esc><snap plot>a");
+  ASSERT_FALSE(run.result.ended_by_itself) << run.result.end_message;
+  EXPECT_EQ(run.program->settings.f_of_x, "sin(x)");
+  EXPECT_EQ(run.program->settings.y_max, 1);
+  EXPECT_EQ(cells_text(picture(run, "plot"), 23, 1, 14), "f(x) = sin(x) ");
+  EXPECT_GT(count_pixels(picture(run, "plot"), 11), 500);
+}
+
+// Five 2-D curves in new colours leave curve_color at 15; the torus after them
+// once got 16, which the display draws as 0: black on black.
+TEST(Slips, ASurfaceAfterFiveCurvesIsNotDrawnInTheBackground) {
+  const MemoryRun run = run_session(
+      kToRectangularFunction + "x<esc>a<esc>a<esc>a<esc>a<esc>a"
+      "<ret><ret><down>(2+cos v)*cos u<down>(2+cos v)*sin u<down>sin v<down><down><down><down>"
+      "<down><ret><down><down><down>-3<down>3<down>-3<down>3<down>-2<down>2"
+      "<down>0<down>6.2832<down>0<down>6.2832<down><down><down>24<down>12<esc><snap torus>");
+  ASSERT_FALSE(run.result.ended_by_itself) << run.result.end_message;
+  const Screen& torus = picture(run, "torus");
+  EXPECT_EQ(run.program->settings.curve_color, 17);
+  EXPECT_GT(count_pixels(torus, 1), 1000) << "the mesh in the next visible colour";
+}
+
+// Limits typed as 8.3 and 96.9 are labelled as typed, not 8.300000000000001.
+TEST(Slips, LimitsAreLabelledWithTheDigitsTyped) {
+  const MemoryRun run = run_session(
+      "ab<ret><ret><ret><ret><down>sin x*cos y<down><down><down><down><down><ret>"
+      "<down><down><down>-3<down>8.3<down>-3<down>96.9<down>-1<down>.3<esc><snap plot>");
+  ASSERT_FALSE(run.result.ended_by_itself) << run.result.end_message;
+  const Screen& plot = picture(run, "plot");
+  EXPECT_EQ(cells_text(plot, 22, 6, 9), "X = 8.3  ");
+  EXPECT_EQ(cells_text(plot, 15, 54, 10), "Y = 96.9  ");
+  EXPECT_EQ(cells_text(plot, 2, 22, 8), "Z = .3  ");
+}
+
+// int(cuberoot 3375) is 15, so the line stands half-way up a window from 14
+// to 16 (row 160 of "ega"); with the library's cube root it was 14, the bottom edge.
+TEST(Slips, CubeRootOfAnExactCubeIsExact) {
+  const MemoryRun run = run_session(kToRectangularFunction +
+                                    "int(cuberoot 3375)<down><down><down>0<down>1<down>14<down>16<esc><snap plot>");
+  ASSERT_FALSE(run.result.ended_by_itself) << run.result.end_message;
+  const Screen& plot = picture(run, "plot");
+  EXPECT_GT(count_pixels_in_row(plot, 160, 11), 600);
+  EXPECT_EQ(count_pixels(plot, 11), count_pixels_in_row(plot, 160, 11));
+}
+
+// A limit too wide for its row runs on to the next one: x_max 1e10 once read
+// "%1000000000", and a radius of 1e7 in "cga lo" "%1000000".
+TEST(Slips, WideLimitsAreLabelledInFull) {
+  const MemoryRun rectangular = run_session(kToRectangularFunction + "x<down><down><down><down>1e10<esc><snap plot>");
+  ASSERT_FALSE(rectangular.result.ended_by_itself) << rectangular.result.end_message;
+  const Screen& plot = picture(rectangular, "plot");
+  EXPECT_EQ(cells_text(plot, 13, 70, 11), "%1000000000");
+  EXPECT_EQ(cells_text(plot, 14, 1, 7), "0.0000 ");
+
+  const MemoryRun polar = run_session("ab<ret><ret><down>1<down><down><ret><down>1e7<esc><snap plot>");
+  ASSERT_FALSE(polar.result.ended_by_itself) << polar.result.end_message;
+  const Screen& cga_lo = picture(polar, "plot");
+  ASSERT_EQ(cga_lo.info.columns, 40);
+  EXPECT_EQ(cells_text(cga_lo, 12, 33, 8), "%1000000");
+  EXPECT_EQ(cells_text(cga_lo, 13, 1, 7), "0.0000 ");
+}
+
+}  // namespace
+}  // namespace zylo

@@ -1,0 +1,235 @@
+// The SVG picture rendered by a real SVG renderer (rsvg-convert, as a user's
+// tools would) against the PNG picture as shown: for every kind of graph in
+// every display mode, nearly every lit pixel of each lies within one pixel of
+// a lit pixel of the other.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "hosts/snap/script_run.hpp"
+#include "hosts/picture_files.hpp"
+#include "hosts/placement.hpp"
+#include "screen/print_colours.hpp"
+#include "hosts/sharp_scale.hpp"
+#include "hosts/svg_picture.hpp"
+
+namespace zylo {
+namespace {
+
+constexpr double kLeastMatchedShare = 0.97;
+// A pixel is lit when one of its channels is this far from the background:
+// the edge pixels a renderer smooths count when they are a quarter lit.
+constexpr int kLitDistance = 64;
+
+struct RgbPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0xRRGGBB
+};
+
+std::filesystem::path scratch_folder() {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zylometra-svg-match-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+RgbPicture read_png(const std::filesystem::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  RgbPicture picture;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return picture;
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  for (size_t i = 0; i + 2 < bytes.size(); i += 3)
+    picture.pixels.push_back((std::uint32_t(bytes[i]) << 16) | (std::uint32_t(bytes[i + 1]) << 8) | bytes[i + 2]);
+  return picture;
+}
+
+// The SVG as rsvg-convert renders it at the size of the shown picture.
+RgbPicture rendered_svg(const std::string& svg, const std::string& name) {
+  const std::filesystem::path folder = scratch_folder();
+  const std::filesystem::path in = folder / (name + ".svg"), out = folder / (name + ".png");
+  std::ofstream(in) << svg;
+  const std::string command = "rsvg-convert -w " + std::to_string(kShownWidth) + " -h " +
+                              std::to_string(kShownHeight) + " '" + in.string() + "' -o '" + out.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command << " (rsvg-convert: tools/deps.sh --tests)";
+  RgbPicture picture = read_png(out);
+  std::filesystem::remove_all(folder);
+  return picture;
+}
+
+bool lit(std::uint32_t pixel, std::uint32_t background) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(int((pixel >> shift) & 255) - int((background >> shift) & 255)) >= kLitDistance) return true;
+  return false;
+}
+
+std::vector<bool> lit_map(const RgbPicture& picture, std::uint32_t background) {
+  std::vector<bool> map(picture.pixels.size());
+  for (size_t i = 0; i < map.size(); ++i) map[i] = lit(picture.pixels[i], background);
+  return map;
+}
+
+struct Match {
+  long lit = 0;
+  long matched = 0;
+  double share() const { return lit ? double(matched) / lit : 1.0; }
+};
+
+// How many lit pixels of `a` inside (or outside) `mask` have a lit pixel of
+// `b` at most one pixel away.
+Match match_of(const std::vector<bool>& a, const std::vector<bool>& b, const std::vector<bool>& mask, bool inside,
+               int width, int height) {
+  Match match;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      if (!a[size_t(y) * width + x] || mask[size_t(y) * width + x] != inside) continue;
+      ++match.lit;
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy)
+        for (int dx = -1; dx <= 1 && !near; ++dx) {
+          const int nx = x + dx, ny = y + dy;
+          near = nx >= 0 && ny >= 0 && nx < width && ny < height && b[size_t(ny) * width + nx];
+        }
+      match.matched += near;
+    }
+  return match;
+}
+
+// Lines, points and circles follow the display's pixels and must match
+// within a pixel nearly everywhere. The text is a real font's, not the console
+// font's: its letters are held to the glyphs at a lower share, lowest in
+// "cga lo" where a display pixel is four picture pixels wide, and so is the
+// whole picture there.
+struct Shares {
+  double whole;
+  double shapes;
+  double text;
+};
+
+struct GraphCase {
+  const char* name;
+  const char* keys;  // "MODE" stands for the RETURNs that choose the display mode
+};
+
+// One graph of each kind; MODE is where the display mode is chosen.
+constexpr GraphCase kGraphs[] = {
+    {"rectangular", "ab<ret><down>sin x<down><down>MODE<down>-3<down>3<down>-1.2<down>1.2<esc>"},
+    {"polar-circles", "ab<ret><ret><down>cos(2*t)<down><down>MODE<down>1<down>1<down>0<down>1<esc>"},
+    {"parametric", "ab<down>sin(3*t)<down>sin(2*t)<down><down>MODE<down>-1.2<down>1.2<down>-1.2<down>1.2"
+                   "<down>0<down>6.2832<down>400<esc>"},
+    {"surface", "ab<ret><ret><ret><ret><down>sin x*cos y<down><down><down><down><down><ret>"
+                "<down><down>MODE<down>-3<down>3<down>-3<down>3<down>-1<down>1<down><down><down>30<esc>a"},
+    {"parametric-surface",
+     "ab<ret><ret><ret><down>(2+cos v)*cos u<down>(2+cos v)*sin u<down>sin v<down><down><down><down>"
+     "<down><ret><down><down>MODE<down>-3<down>3<down>-3<down>3<down>-2<down>2"
+     "<down>0<down>6.2832<down>0<down>6.2832<down><down><down>24<down>12<esc>a"},
+    {"space-curve",
+     "ab<ret><ret><ret><down><down><down><down><ret><down>cos t<down>sin t<down>t<down><down><down>MODE"
+     "<down>-1.2<down>1.2<down>-1.2<down>1.2<down>0<down>18.85<down><down><down><down>"
+     "<down>0<down>18.85<down><down><down>300<esc>a"},
+};
+
+struct ModeCase {
+  const char* name;
+  const char* keys;
+  Shares least;
+};
+constexpr ModeCase kModes[] = {
+    {"ega", "", {kLeastMatchedShare, kLeastMatchedShare, 0.88}},
+    {"cga-lo", "<ret>", {0.94, kLeastMatchedShare, 0.82}},
+    {"cga-hi", "<ret><ret>", {kLeastMatchedShare, kLeastMatchedShare, 0.88}},
+};
+
+std::string with_mode(std::string keys, const ModeCase& mode) {
+  keys.replace(keys.find("MODE"), 4, mode.keys);
+  return keys;
+}
+
+Screen final_screen_of(const std::string& keys) {
+  const ParsedScript parsed = parse_script(keys);
+  EXPECT_TRUE(parsed.ok()) << keys;
+  return run_script_in_memory(parsed.script).final_screen();
+}
+
+// The picture pixels of the text cells the record holds, where letters of a
+// vector font stand in for the console font's glyphs.
+std::vector<bool> text_cells_of(const Screen& s) {
+  std::vector<bool> mask(size_t(kShownWidth) * kShownHeight, false);
+  const double scale_x = double(kShownWidth) / s.info.width_px, scale_y = double(kShownHeight) / s.info.height_px;
+  for (const RecordedShape& shape : s.record.shapes) {
+    if (shape.kind != ShapeKind::glyph || shape.glyph == ' ') continue;
+    const int x0 = int(shape.x * scale_x), x1 = int((shape.x + shape.rx) * scale_x);
+    const int y0 = int(shape.y * scale_y), y1 = int((shape.y + shape.ry) * scale_y);
+    for (int y = std::max(y0, 0); y < std::min(y1, kShownHeight); ++y)
+      for (int x = std::max(x0, 0); x < std::min(x1, kShownWidth); ++x) mask[size_t(y) * kShownWidth + x] = true;
+  }
+  return mask;
+}
+
+void expect_svg_matches_png(const Screen& s, Rendition rendition, const std::string& name, Shares least) {
+  const std::array<std::uint32_t, 16> colours = picture_colours(s, rendition);
+  const RgbPicture shown{kShownWidth, kShownHeight, shown_picture(picture_frame(s), colours)};
+  const RgbPicture drawn = rendered_svg(encode_svg(s, colours), name);
+  ASSERT_EQ(drawn.width, kShownWidth);
+  ASSERT_EQ(drawn.height, kShownHeight);
+  const std::vector<bool> lit_shown = lit_map(shown, colours[0]), lit_drawn = lit_map(drawn, colours[0]);
+  const std::vector<bool> text = text_cells_of(s), nowhere(text.size(), false);
+  struct Part {
+    const char* name;
+    const std::vector<bool>& mask;
+    bool inside;
+    double wanted;
+  };
+  for (const Part& part : {Part{"whole", nowhere, false, least.whole}, Part{"shapes", text, false, least.shapes},
+                           Part{"text", text, true, least.text}}) {
+    const Match of_png = match_of(lit_shown, lit_drawn, part.mask, part.inside, kShownWidth, kShownHeight);
+    const Match of_svg = match_of(lit_drawn, lit_shown, part.mask, part.inside, kShownWidth, kShownHeight);
+    const double wanted = part.wanted;
+    if (&part.mask == &nowhere) {
+      EXPECT_GT(of_png.lit, 1000) << name << ": the picture shows nothing";
+    }
+    EXPECT_GE(of_png.share(), wanted) << name << ", " << part.name << ": " << of_png.matched << " of " << of_png.lit
+                                      << " lit pixels of the PNG near the SVG's";
+    EXPECT_GE(of_svg.share(), wanted) << name << ", " << part.name << ": " << of_svg.matched << " of " << of_svg.lit
+                                      << " lit pixels of the SVG near the PNG's";
+    std::printf("%-28s %-6s PNG %6.2f%% of %7ld, SVG %6.2f%% of %7ld\n", name.c_str(), part.name, 100 * of_png.share(),
+                of_png.lit, 100 * of_svg.share(), of_svg.lit);
+  }
+}
+
+TEST(SvgMatch, EveryKindOfGraphInEveryDisplayMode) {
+  for (const GraphCase& graph : kGraphs)
+    for (const ModeCase& mode : kModes) {
+      const std::string name = std::string(graph.name) + "-" + mode.name;
+      expect_svg_matches_png(final_screen_of(with_mode(graph.keys, mode)), Rendition::screen, name, mode.least);
+    }
+}
+
+// Over an old graph the old picture is restored from its two bands; the
+// print rendition changes only colours.
+TEST(SvgMatch, DrawnOverAnOldGraphAndInPrint) {
+  const std::string over_old =
+      "ab<ret><down>sin x<down><down><down>-3.2<down>3.2<down>-2<down>2<down>2<esc>"
+      "a<up><up><up><up><ret><down><down><down><down><down>cos x<esc>a<down>sin x+cos x<esc>";
+  const Screen screen = final_screen_of(over_old);
+  expect_svg_matches_png(screen, Rendition::screen, "over-old", kModes[0].least);
+  expect_svg_matches_png(screen, Rendition::print, "over-old-print", kModes[0].least);
+  expect_svg_matches_png(final_screen_of(with_mode(kGraphs[4].keys, kModes[0])), Rendition::print,
+                         "parametric-surface-print", kModes[0].least);
+}
+
+}  // namespace
+}  // namespace zylo

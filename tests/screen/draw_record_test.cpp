@@ -1,0 +1,118 @@
+// The record of drawn shapes beside the framebuffer: what it keeps, what it
+// carries through save_region and restore_region, and where it gives up.
+#include "screen/draw_record.hpp"
+
+#include <gtest/gtest.h>
+
+#include "screen/screen.hpp"
+
+namespace zylo {
+namespace {
+
+Screen ega() {
+  Screen s;
+  set_screen_mode(s, 9, 1);
+  return s;
+}
+
+TEST(DrawRecord, JoinedLinesOfOneColourAreOnePolyline) {
+  Screen s = ega();
+  draw_line(s, 10, 10, 20, 10, 14);
+  draw_line(s, 20, 10, 20.2, 10.1, 14);  // the same pixel: no new vertex
+  draw_line(s, 20, 10, 30, 40, 14);
+  draw_line(s, 30, 40, 50, 40, 12);      // another colour starts another shape
+  draw_line(s, 5000, 5000, 6000, 6000, 14);  // nothing of it shows
+  ASSERT_EQ(s.record.shapes.size(), 2u);
+  EXPECT_EQ(s.record.shapes[0].kind, ShapeKind::polyline);
+  EXPECT_EQ(s.record.shapes[0].count, 3u);
+  EXPECT_EQ(s.record.vertices[2], (RecordVertex{30, 40}));
+  EXPECT_EQ(s.record.shapes[1].color, 12);
+}
+
+TEST(DrawRecord, ShapesKeepTheirKindsAndClearingForgetsThem) {
+  Screen s = ega();
+  draw_point(s, 3.4, 4.6, 17);  // colours are masked as the pixels are
+  draw_circle(s, 100, 100, 30, 9, 0.8);
+  draw_circle(s, 200, 100, 0.2, 9, 1);  // a circle smaller than a pixel is a point
+  locate(s, 2, 3);
+  print_text(s, "A");
+  ASSERT_EQ(s.record.shapes.size(), 4u);
+  EXPECT_EQ(s.record.shapes[0].kind, ShapeKind::point);
+  EXPECT_EQ(s.record.shapes[0].color, 1);
+  EXPECT_EQ(s.record.shapes[0].x, 3);
+  EXPECT_EQ(s.record.shapes[0].y, 5);
+  EXPECT_EQ(s.record.shapes[1].kind, ShapeKind::circle);
+  EXPECT_DOUBLE_EQ(s.record.shapes[1].ry, 24);
+  EXPECT_EQ(s.record.shapes[2].kind, ShapeKind::point);
+  const RecordedShape& glyph = s.record.shapes[3];
+  EXPECT_EQ(glyph.kind, ShapeKind::glyph);
+  EXPECT_EQ(glyph.glyph, 'A');
+  EXPECT_EQ(glyph.x, 16);
+  EXPECT_EQ(glyph.y, 14);
+  EXPECT_EQ(glyph.ry, 14);
+  clear_screen(s);
+  EXPECT_TRUE(s.record.shapes.empty());
+  draw_point(s, 1, 1, 1);
+  set_screen_mode(s, 2);
+  EXPECT_TRUE(s.record.shapes.empty());
+}
+
+TEST(DrawRecord, SavedAndRestoredWithTheirPicture) {
+  Screen s = ega();
+  draw_line(s, 0, 10, 600, 10, 14);     // crosses the saved area
+  draw_line(s, 0, 300, 600, 300, 13);   // below it: not kept
+  PixelBuffer band;
+  save_region(s, 100, 0, 399, 99, band);
+  ASSERT_EQ(band.record.shapes.size(), 1u);
+  EXPECT_EQ(band.record.vertices[band.record.shapes[0].first], (RecordVertex{-100, 10}));
+  EXPECT_EQ(band.record.clips[band.record.shapes[0].clip - 1], (RecordRect{0, 0, 300, 100}));
+
+  clear_screen(s);
+  draw_line(s, 0, 50, 600, 50, 12);     // what the restored picture covers
+  restore_region(s, 0, 200, band);
+  ASSERT_EQ(s.record.shapes.size(), 3u);
+  const RecordedShape& cover = s.record.shapes[1];
+  EXPECT_EQ(cover.kind, ShapeKind::cover);
+  EXPECT_EQ((RecordRect{int(cover.x), int(cover.y), int(cover.rx), int(cover.ry)}), (RecordRect{0, 200, 300, 100}));
+  const RecordedShape& line = s.record.shapes[2];
+  EXPECT_EQ(s.record.vertices[line.first], (RecordVertex{-100, 210}));
+  EXPECT_EQ(s.record.clips[line.clip - 1], (RecordRect{0, 200, 300, 100}));
+  EXPECT_EQ(pixel_at(s, 150, 210), 14);
+}
+
+TEST(DrawRecord, ARestoredPictureFromAnotherModeTakesThisModesColours) {
+  Screen s = ega();
+  draw_line(s, 0, 10, 100, 10, 14);
+  PixelBuffer band;
+  save_region(s, 0, 0, 199, 99, band);
+  set_screen_mode(s, 1);
+  restore_region(s, 0, 0, band);
+  EXPECT_EQ(s.record.shapes.back().color, 14 & 3);
+}
+
+TEST(DrawRecord, PastItsBudgetTheFramebufferIsTheRecord) {
+  Screen s = ega();
+  // Lines that never join: one shape each.
+  const size_t shapes = kDrawRecordBudgetBytes / sizeof(RecordedShape) + 10;
+  for (size_t i = 0; i < shapes; ++i) draw_line(s, double(i % 600), 0, double(i % 600), 300, 1 + int(i % 2) * 2);
+  EXPECT_TRUE(s.record.lost);
+  EXPECT_TRUE(s.record.shapes.empty());
+  EXPECT_EQ(s.record.shapes.capacity(), 0u);  // the memory is given back
+  PixelBuffer band;
+  save_region(s, 0, 0, 639, 159, band);
+  clear_screen(s);
+  EXPECT_FALSE(s.record.lost);
+  restore_region(s, 0, 0, band);
+  EXPECT_TRUE(s.record.lost);  // the restored picture has no shapes to give
+}
+
+TEST(DrawRecord, TextScrollingInAGraphicsModeLosesTheRecord) {
+  Screen s = ega();
+  draw_line(s, 0, 10, 100, 10, 14);
+  locate(s, 25, 1);
+  print_text(s, "x", LineEnd::end);
+  EXPECT_TRUE(s.record.lost);
+}
+
+}  // namespace
+}  // namespace zylo
