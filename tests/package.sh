@@ -56,7 +56,6 @@ docs/examples/make-pictures.sh --check /usr/bin/zylometra-snap ||
 
 step "install zylometra"
 apt-get install -y -qq "./$window_deb" >/dev/null
-# version check waits for --version
 entry=/usr/share/applications/zylometra.desktop
 [ -f "$entry" ] || fail "no desktop entry in /usr/share/applications"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
