@@ -39,11 +39,12 @@ class SvgWriter {
   explicit SvgWriter(const std::array<std::uint32_t, 16>& colours) : colours_(colours) {}
   std::string& out() { return out_; }
 
-  // Appends printf-formatted text.
-  template <typename... Args>
-  void put(const char* format, Args... args) {
+  // Appends printf-formatted text. Plain text takes the string_view form, so
+  // no format string without arguments reaches snprintf.
+  template <typename First, typename... Rest>
+  void put(const char* format, First first, Rest... rest) {
     char buffer[256];
-    const int length = std::snprintf(buffer, sizeof buffer, format, args...);
+    const int length = std::snprintf(buffer, sizeof buffer, format, first, rest...);
     if (length > 0) out_.append(buffer, static_cast<size_t>(std::min<int>(length, sizeof buffer - 1)));
   }
   void put(std::string_view text) { out_ += text; }
