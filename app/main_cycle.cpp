@@ -1,6 +1,9 @@
 #include "app/main_cycle.hpp"
 
-#include "forms/forms.hpp"
+#include "forms/dispatch_2d.hpp"
+#include "forms/dispatch_3d.hpp"
+#include "forms/form_2d.hpp"
+#include "forms/form_3d.hpp"
 #include "plot2d/display_modes.hpp"
 
 namespace zylo {

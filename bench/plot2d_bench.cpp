@@ -25,9 +25,10 @@ void set_up(ProgramContext& ctx, CoordKind kind, const std::string& f, const std
       throw std::runtime_error("cannot translate " + text);
 }
 
-void draw(ProgramContext& ctx, void (*curve)(ProgramContext&)) {
-  prepare_plot_screen(plot_parts(ctx));
-  curve(ctx);
+void draw(ProgramContext& ctx, void (*curve)(const PlotParts&)) {
+  const PlotParts plot = plot_parts(ctx);
+  prepare_plot_screen(plot);
+  curve(plot);
   benchmark::DoNotOptimize(ctx.screen.framebuffer.data());
 }
 

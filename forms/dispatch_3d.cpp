@@ -3,7 +3,6 @@
 
 #include "forms/dispatch.hpp"
 #include "forms/dispatch_3d.hpp"
-#include "forms/forms.hpp"
 #include "forms/function_texts.hpp"
 #include "plot3d/plot_run.hpp"
 

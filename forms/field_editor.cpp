@@ -1,6 +1,7 @@
 #include "forms/field_editor.hpp"
 
 #include "language/convert_number.hpp"
+#include "screen/number_format.hpp"
 
 namespace zylo {
 

@@ -1,6 +1,8 @@
 // The two-dimensional set-up form: parametric, rectangular and polar graphs.
+#include "forms/form_2d.hpp"
+
+#include "forms/dispatch_2d.hpp"
 #include "forms/form_2d_layout.hpp"
-#include "forms/forms.hpp"
 #include "forms/kind_ring.hpp"
 
 namespace zylo {

@@ -1,8 +1,10 @@
 // The three-dimensional set-up form: a parametric or rectangular surface and
 // a space curve. The key loop, the field editor and the choice rings are
 // those of the 2-D form; what differs is in the tables.
+#include "forms/form_3d.hpp"
+
+#include "forms/dispatch_3d.hpp"
 #include "forms/form_3d_layout.hpp"
-#include "forms/forms.hpp"
 #include "forms/kind_ring.hpp"
 
 namespace zylo {

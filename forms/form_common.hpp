@@ -12,6 +12,13 @@
 
 namespace zylo {
 
+// How a form is entered.
+enum class FormWayIn {
+  start,          // mode switch and form colours first, then as `first_entry`
+  first_entry,    // entry 1 (2-D) or 30 (3-D), then as `current_entry`
+  current_entry,  // clear, draw the form, select the current entry
+};
+
 // One text of a form's drawing: a label, then optionally a setting and a suffix.
 // A line at column 1 ends with a new line, except on the last row, where a line
 // end would scroll the screen; a line placed elsewhere does not end.

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "forms/form_2d_layout.hpp"
@@ -80,7 +79,7 @@ std::vector<Place> places_of_settings() {
 
 template <typename T>
 bool same_bits(T a, T b) {
-  return std::bit_cast<std::array<unsigned char, sizeof(T)>>(a) == std::bit_cast<std::array<unsigned char, sizeof(T)>>(b);
+  return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 std::optional<int> ring_index(const ChoiceRing& ring, const std::string& value) {

@@ -1,6 +1,5 @@
 #include "forms/typed_number.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -56,17 +55,16 @@ void add_texts_of(const DecimalDigits& d, const std::string& sign, std::vector<s
     if (point != 1) add_with_point_at(point);
 }
 
-// Candidate texts for a magnitude: its shortest round-trip digits first
-// (`shortest`, from to_chars), then every rounding of it to fewer digits.
-std::vector<std::string> candidate_texts(double value, const std::string& shortest) {
+// Candidate texts for a magnitude, from every rounding of it to 17 digits
+// down to 1; the shortest exact one comes out of them.
+std::vector<std::string> candidate_texts(double value) {
   std::vector<std::string> texts;
   if (value == 0 || !std::isfinite(value)) {
     texts.push_back("0");
     return texts;
   }
   const std::string sign = value < 0 ? "-" : "";
-  add_texts_of(digits_of_scientific(shortest), sign, texts);
-  for (int places = 17; places >= 1; --places) {
+  for (int places = 1; places <= 17; ++places) {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.*e", places - 1, std::fabs(value));
     add_texts_of(digits_of_scientific(buffer), sign, texts);
@@ -83,7 +81,12 @@ std::string best_text(Number value, size_t width, const std::vector<std::string>
     const Number back = read(text);
     return back == value && std::signbit(back) == std::signbit(value);
   };
-  if (texts.front().size() <= width && exact(texts.front())) return texts.front();
+  // The plain text of the fewest digits that read back exactly, when it fits.
+  for (const std::string& text : texts)
+    if (text.find('e') == std::string::npos && exact(text)) {
+      if (text.size() <= width) return text;
+      break;
+    }
   std::string best;
   double best_rank = INFINITY;
   for (const std::string& text : texts) {
@@ -97,25 +100,14 @@ std::string best_text(Number value, size_t width, const std::vector<std::string>
   return best.empty() ? "0" : best;
 }
 
-template <typename Number>
-std::string shortest_digits(Number value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-  return std::string(buffer, result.ptr);
-}
-
 }  // namespace
 
-std::string typed_number_text(double value, size_t width) {
-  const std::string shortest = std::isfinite(value) ? shortest_digits(value) : "0e0";
-  return best_text(value, width, candidate_texts(value, shortest));
-}
+std::string typed_number_text(double value, size_t width) { return best_text(value, width, candidate_texts(value)); }
 
 std::string typed_number_text(float value, size_t width) {
   // Beyond the largest float a field in single precision holds infinity.
   if (std::isinf(value)) return best_text(value, width, {value < 0 ? "-1e39" : "1e39"});
-  const std::string shortest = std::isfinite(value) ? shortest_digits(value) : "0e0";
-  return best_text(value, width, candidate_texts(value, shortest));
+  return best_text(value, width, candidate_texts(value));
 }
 
 }  // namespace zylo

@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 build="${FUZZ_BUILD_DIR:-build/fuzz}"
 
-cmake --preset fuzz -B "$build" >/dev/null
-cmake --build "$build" -j 2 --target language_fuzz
+cmake --preset fuzz -B "$build" -DZYLOMETRA_WERROR="${ZYLOMETRA_WERROR:-OFF}" >/dev/null
+cmake --build "$build" --target language_fuzz
 
 corpus="$(mktemp -d)"
 trap 'rm -rf "$corpus"' EXIT

@@ -11,7 +11,7 @@
 
 #include "language/convert_number.hpp"
 #include "language/token_code.hpp"
-#include "language/translate.hpp"
+#include "language/infix_reader.hpp"
 
 namespace zylo {
 namespace {

@@ -2,7 +2,7 @@
 // reader only cuts the text into words and maps each to one code.
 #include "language/convert_number.hpp"
 #include "language/token_code.hpp"
-#include "language/translate.hpp"
+#include "language/postfix_reader.hpp"
 
 namespace zylo {
 namespace {

@@ -1,5 +1,8 @@
 #include "language/translate.hpp"
 
+#include "language/infix_reader.hpp"
+#include "language/postfix_reader.hpp"
+
 namespace zylo {
 
 Translation translate_function(FunctionMachine& machine, std::string_view text, int slot,

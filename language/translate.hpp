@@ -19,15 +19,4 @@ enum class Translation { ok, function_error };
 Translation translate_function(FunctionMachine& machine, std::string_view text, int slot,
                                char notation_letter);
 
-// Infix: a ")" without an open "(", an empty pair "()", or an unclosed "("
-// that a reduction takes as an operand give function_error. So does a text
-// whose finished code would need more than 100 positions, or that would need
-// more than 100 list entries or 99 constants (neither happens within the
-// 57 characters of a function field).
-Translation translate_infix(FunctionMachine& machine, std::string_view text, int slot);
-
-// Postfix: one code per word and operator character, in text order; always ok
-// for slots 1..6. Words past the 100th code are not read.
-Translation translate_postfix(FunctionMachine& machine, std::string_view text, int slot);
-
 }  // namespace zylo

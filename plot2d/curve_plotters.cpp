@@ -6,6 +6,7 @@
 
 #include "language/evaluator.hpp"
 #include "plot2d/plot_screen.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 

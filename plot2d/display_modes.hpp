@@ -4,18 +4,11 @@
 #include <string_view>
 
 #include "plot2d/display_geometry.hpp"
+#include "plot2d/plot_settings.hpp"
 
 namespace zylo {
 
 enum class DisplayKind { ega, cga_lo, cga_hi };
-
-// Curve colours of "ega": a 2-D curve steps from 10 to 15 and round again;
-// a parametric surface steps from 10 to 13. The second colour alternates
-// between 14 and 15.
-inline constexpr int kFirstEgaCurveColor = 10;
-inline constexpr int kLastEgaCurveColor = 15;
-inline constexpr int kLastEgaSurfaceColor = 13;
-inline constexpr int kEgaSecondColorSum = 14 + 15;
 
 // How the colour of the next 2-D curve follows from the last one.
 enum class ColorStep {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "plot2d/frames.hpp"
+#include "screen/draw.hpp"
+#include "screen/number_format.hpp"
 
 #include "plot2d/caption.hpp"
 

@@ -1,6 +1,7 @@
 #include "plot2d/plot_screen.hpp"
 
 #include "plot2d/frames.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 

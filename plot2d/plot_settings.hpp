@@ -11,6 +11,14 @@ namespace zylo {
 inline constexpr double kMostTValues = 1000;
 inline constexpr int kMostMeshLines = 80;
 
+// Curve colours of "ega": a 2-D curve steps from 10 to 15 and round again;
+// a parametric surface steps from 10 to 13. The second colour alternates
+// between 14 and 15.
+inline constexpr int kFirstEgaCurveColor = 10;
+inline constexpr int kLastEgaCurveColor = 15;
+inline constexpr int kLastEgaSurfaceColor = 13;
+inline constexpr int kEgaSecondColorSum = 14 + 15;
+
 enum class CoordKind { parametric, rectangular, polar };
 
 // The kind's name as the forms show and compare it (all eleven characters wide).
@@ -47,8 +55,8 @@ struct PlotSettings {
   double t_count = 40;
   float u_lines = 20;
   float v_lines = 20;
-  float curve_color = 10;
-  float second_color = 15;
+  float curve_color = kFirstEgaCurveColor;
+  float second_color = kLastEgaCurveColor;
   bool operator==(const PlotSettings&) const = default;
 };
 

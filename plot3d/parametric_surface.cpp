@@ -6,6 +6,7 @@
 #include "plot3d/graph_kind.hpp"
 #include "plot3d/projection.hpp"
 #include "plot3d/world_point.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 

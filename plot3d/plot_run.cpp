@@ -8,6 +8,7 @@
 #include "plot3d/space_curve.hpp"
 #include "plot3d/surface_xy.hpp"
 #include "plot3d/view_box.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 

@@ -5,6 +5,7 @@
 #include "language/evaluator.hpp"
 #include "plot3d/projection.hpp"
 #include "plot3d/world_point.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 
@@ -14,7 +15,7 @@ PointSlots curve_slots(Graph3d graph) {
 
 int space_curve_color(const PlotParts& plot, Graph3d graph) {
   if (graph == Graph3d::parametric) return color_attribute(plot.settings.second_color);
-  return plot.display.kind == DisplayKind::cga_lo ? 3 : 15;
+  return plot.display.kind == DisplayKind::cga_lo ? 3 : kLastEgaCurveColor;
 }
 
 void plot_space_curve(const PlotParts& plot, Graph3d graph) {

@@ -5,6 +5,7 @@
 
 #include "language/evaluator.hpp"
 #include "plot3d/projection.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 
@@ -160,7 +161,7 @@ SurfaceColors surface_colors(DisplayKind display) {
     case DisplayKind::cga_lo: return {2, 1};
     case DisplayKind::ega: break;
   }
-  return {10, 11};
+  return {kFirstEgaCurveColor, kFirstEgaCurveColor + 1};
 }
 
 void plot_surface_xy(const PlotParts& plot, Plot3dState& state) {

@@ -1,4 +1,5 @@
 #include "plot3d/view_box.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 

@@ -1,11 +1,12 @@
 // Drawing on the graphics framebuffer. Every public call clips in floating
 // point before anything is converted to integers; the inner helpers below are
 // only ever called with coordinates their caller has clipped.
+#include "screen/draw.hpp"
+
 #include <algorithm>
 #include <cmath>
 
 #include "screen/circle_pixels.hpp"
-#include "screen/screen.hpp"
 
 namespace zylo {
 

@@ -1,6 +1,5 @@
 // The mode table and the default palettes.
-#include "screen/palette.hpp"
-#include "screen/screen.hpp"
+#include "screen/modes.hpp"
 
 namespace zylo {
 

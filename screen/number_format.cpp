@@ -1,10 +1,9 @@
-// The texts of print_number and print_using.
+#include "screen/number_format.hpp"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include "screen/screen.hpp"
 
 namespace zylo {
 

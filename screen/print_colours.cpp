@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screen/palette.hpp"
+#include "screen/modes.hpp"
 #include "screen/render.hpp"
 
 namespace zylo {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "screen/console_font.hpp"
-#include "screen/palette.hpp"
+#include "screen/modes.hpp"
 
 namespace zylo {
 

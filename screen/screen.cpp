@@ -5,7 +5,8 @@
 #include <cstring>
 
 #include "screen/console_font.hpp"
-#include "screen/palette.hpp"
+#include "screen/modes.hpp"
+#include "screen/number_format.hpp"
 
 namespace zylo {
 

@@ -6,7 +6,8 @@
 // attributes, and in the graphics modes a framebuffer of attribute numbers. Front
 // ends (the SDL window, the scripted runner) only hand keys in through a
 // `KeyHost` and take finished frames out (screen/render.hpp); nothing here knows
-// about the host.
+// about the host. Drawing is in screen/draw.hpp, number texts in
+// screen/number_format.hpp, the mode table in screen/modes.hpp.
 //
 // Coordinates: text rows and columns are 1-based; pixels have their origin at
 // the top left, are passed as doubles and rounded to the nearest pixel. Every
@@ -21,23 +22,9 @@
 #include <vector>
 
 #include "screen/draw_record.hpp"
+#include "screen/modes.hpp"
 
 namespace zylo {
-
-// One row of the mode table.
-struct ModeInfo {
-  int mode;               // 0 text, 1 "cga lo", 2 "cga hi", 9 "ega"
-  int width_px;           // pixel size of the picture (text mode: its rendered size)
-  int height_px;
-  int columns;            // text grid: columns by 25 rows
-  int cell_height_px;     // glyph cell: 8 wide, 14 or 8 high
-  int highest_attribute;  // drawing colours are ANDed with this
-  bool graphics;
-};
-constexpr int kTextRows = 25;
-
-// The mode table; unknown modes fall back to mode 0.
-const ModeInfo& mode_info(int mode);
 
 struct TextCell {
   unsigned char ch = ' ';
@@ -106,20 +93,6 @@ void print_text(Screen& s, std::string_view text, LineEnd line_end = LineEnd::ke
 void print_number(Screen& s, double value);
 void print_number(Screen& s, float value);  // a single-precision value: at most 7 digits
 void print_using(Screen& s, std::string_view picture, double value);
-std::string number_text(double value);                         // what print_number writes
-std::string number_text(float value);
-std::string using_text(std::string_view picture, double value);  // what print_using writes
-
-// --- drawing (colour is ANDed with the mode's highest attribute) ---
-void draw_point(Screen& s, double x, double y, int color);
-void draw_line(Screen& s, double x1, double y1, double x2, double y2, int color);
-void draw_circle(Screen& s, double cx, double cy, double radius, int color, double aspect);
-// A curve colour that never vanishes into the background: `color` itself,
-// unless the mode would draw it in attribute 0, the background's; then the
-// next colour up that the mode draws in another attribute.
-float visible_color(float color, const ModeInfo& mode);
-void save_region(Screen& s, double x1, double y1, double x2, double y2, PixelBuffer& buffer);
-void restore_region(Screen& s, double x, double y, const PixelBuffer& buffer);
 
 // --- keyboard ---
 // At once: "" if no key waits, one character, or "\0" followed by a scan code.

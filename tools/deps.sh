@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs what ZYLOMETRA needs on Debian 12: `deps.sh` what building and
 # running it takes; `deps.sh --tests` also everything its tests use;
-# `deps.sh --package` what building and checking its Debian packages takes.
+# `deps.sh --package` what building and checking its Debian packages takes. Only
+# Debian's packages (and, for the browser test, the npm packages its lock file
+# pins): nothing is taken for granted that a new machine lacks.
 set -eu
 case "${1:-}" in
   "") what=build ;;
@@ -11,29 +13,37 @@ case "${1:-}" in
 esac
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
+# A new machine often runs its first package updates right after booting: wait
+# for them instead of failing on the lock.
+apt_install() {
+  $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "$@" >/dev/null
+}
+$SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
 if [ "$what" = package ]; then
   # The build dependencies are the ones debian/control lists; lintian checks
   # the packages made.
-  $SUDO apt-get build-dep -y -qq --no-install-recommends "$(cd "$(dirname "$0")/.." && pwd)" >/dev/null
-  $SUDO apt-get install -y -qq --no-install-recommends dpkg-dev lintian >/dev/null
+  $SUDO apt-get -o DPkg::Lock::Timeout=600 build-dep -y -qq --no-install-recommends \
+    "$(cd "$(dirname "$0")/.." && pwd)" >/dev/null
+  apt_install dpkg-dev lintian
   exit 0
 fi
-$SUDO apt-get install -y -qq --no-install-recommends \
-  build-essential cmake ninja-build pkg-config \
-  libsdl2-dev libpng-dev zlib1g-dev kbd libgtest-dev >/dev/null
+# The Lat15 console fonts that the build embeds are console-setup-linux's.
+apt_install build-essential cmake ninja-build pkg-config \
+  libsdl2-dev libpng-dev zlib1g-dev console-setup-linux libgtest-dev
 [ "$what" = tests ] || exit 0
-$SUDO apt-get install -y -qq --no-install-recommends \
-  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libmpfr-dev \
+apt_install libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libmpfr-dev \
   clang libclang-rt-14-dev \
-  xvfb xdotool imagemagick procps python3 python3-xlib >/dev/null
+  xvfb xdotool imagemagick procps python3 python3-xlib
 # The SVG pictures are rendered by a real SVG renderer and held against the PNGs.
-$SUDO apt-get install -y -qq --no-install-recommends librsvg2-bin fonts-dejavu-core >/dev/null
+apt_install librsvg2-bin fonts-dejavu-core
 # The install check's desktop-entry validator and manual-page formatter, and
 # the tools of the speed comparison with gnuplot (bench/versus_gnuplot.sh).
-$SUDO apt-get install -y -qq --no-install-recommends desktop-file-utils groff-base gnuplot-nox hyperfine time >/dev/null
+apt_install desktop-file-utils groff-base gnuplot-nox hyperfine time
 # The web page: Debian's emscripten (its optimizer needs node-acorn) and the
-# Chromium its browser test drives. Node.js and npm come with the machine;
-# Debian's are installed only where there are none.
-$SUDO apt-get install -y -qq --no-install-recommends emscripten node-acorn chromium >/dev/null
-command -v npm >/dev/null || $SUDO apt-get install -y -qq --no-install-recommends nodejs npm >/dev/null
+# Chromium its browser test drives with Node.js. The test's driver runs on
+# Debian's own Node.js 18, which is installed unless the machine has a Node.js
+# and npm already.
+apt_install emscripten node-acorn chromium
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  apt_install nodejs npm
+fi

@@ -3,6 +3,7 @@
 //
 //   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] SCRIPT_FILE
 //   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] --keys 'SCRIPT TEXT'
+//   zylometra-snap --help | --version
 //
 // Exit status: 0 when the run ended (script used up, or the program ended by
 // itself); 2 for a malformed script or unusable arguments, before anything
@@ -17,69 +18,91 @@
 #include <string>
 #include <system_error>
 
-#include "hosts/snap/script_run.hpp"
+#include "hosts/command_line.hpp"
 #include "hosts/script_file.hpp"
 #include "hosts/setup_file.hpp"
+#include "hosts/snap/script_run.hpp"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] SCRIPT_FILE"
-    " | ... --keys 'SCRIPT TEXT'";
-
 struct Arguments {
   std::string out_dir = ".";
+  bool out_given = false;
   zylo::PictureOptions pictures;
+  bool png_given = false;
   std::optional<std::string> keys;         // --keys text
   std::optional<std::string> script_file;  // or a file holding the script
   std::optional<std::string> setup_out;    // where the set-up at the end goes
 };
 
+constexpr const char* kOneScript = "give one script: a SCRIPT_FILE or --keys";
+
+std::string set_out(Arguments& args, const std::string& dir) {
+  if (args.out_given) return "--out given twice";
+  if (dir.empty()) return "--out needs a folder name";
+  args.out_given = true;
+  args.out_dir = dir;
+  return "";
+}
+
+std::string set_keys(Arguments& args, const std::string& text) {
+  if (args.keys || args.script_file) return kOneScript;
+  args.keys = text;
+  return "";
+}
+
+std::string set_png(Arguments& args, const std::string& size) {
+  if (args.png_given) return "--png given twice";
+  if (size != "native" && size != "shown") return "--png takes native or shown, not " + size;
+  args.png_given = true;
+  args.pictures.png = size == "shown" ? zylo::PngSize::shown : zylo::PngSize::native;
+  return "";
+}
+
+std::string set_svg(Arguments& args, const std::string&) {
+  args.pictures.svg = true;
+  return "";
+}
+
+std::string set_print(Arguments& args, const std::string&) {
+  args.pictures.rendition = zylo::Rendition::print;
+  return "";
+}
+
+std::string set_setup_out(Arguments& args, const std::string& path) {
+  if (args.setup_out) return "--setup-out given twice";
+  if (path.empty()) return "--setup-out needs a file name";
+  args.setup_out = path;
+  return "";
+}
+
+std::string set_script_file(Arguments& args, const std::string& path) {
+  if (args.keys || args.script_file) return kOneScript;
+  args.script_file = path;
+  return "";
+}
+
+constexpr zylo::Option<Arguments> kOptions[] = {
+    {{"--out", "DIR", "write the pictures into DIR, made if missing (default: .)"}, set_out},
+    {{"--keys", "'SCRIPT TEXT'", "take the script from the command line instead of a file"}, set_keys},
+    {{"--png", "native|shown", "NAME.png at the display's own size (native) or as the window shows it"}, set_png},
+    {{"--svg", "", "also write NAME.svg, the display as vector shapes"}, set_svg},
+    {{"--print", "", "PNG and SVG on white, with colours that show on paper"}, set_print},
+    {{"--setup-out", "FILE", "at the end, write to FILE the keys that rebuild both forms"}, set_setup_out},
+};
+
+const zylo::ProgramAbout kAbout{
+    "zylometra-snap",
+    {"[OPTION]... SCRIPT_FILE", "[OPTION]... --keys 'SCRIPT TEXT'"},
+    "Runs the ZYLOMETRA plotter without a window, typing the keys of a script, and\n"
+    "writes pictures of its display: NAME.png, NAME.pgm (attributes), NAME.txt (the\n"
+    "character grid) and NAME.attr for each <snap NAME>, and final.* when the script\n"
+    "is used up. Exit status: 0 when the run ended, 2 for a malformed script or\n"
+    "unusable arguments (nothing runs), 1 for any other failure."};
+
 int fail(int status, const std::string& message) {
   std::fprintf(stderr, "zylometra-snap: %s\n", message.c_str());
   return status;
-}
-
-// Returns "" and fills `args`, or what is wrong with the command line.
-std::string parse_arguments(int argc, char** argv, Arguments& args) {
-  bool out_given = false, png_given = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--setup-out") {
-      if (i + 1 >= argc) return arg + " needs a value";
-      if (args.setup_out) return "--setup-out given twice";
-      args.setup_out = argv[++i];
-      if (args.setup_out->empty()) return "--setup-out needs a file name";
-    } else if (arg == "--svg") {
-      args.pictures.svg = true;
-    } else if (arg == "--print") {
-      args.pictures.rendition = zylo::Rendition::print;
-    } else if (arg == "--out" || arg == "--keys" || arg == "--png") {
-      if (i + 1 >= argc) return arg + " needs a value";
-      const std::string value = argv[++i];
-      if (arg == "--png") {
-        if (png_given) return "--png given twice";
-        if (value != "native" && value != "shown") return "--png takes native or shown, not " + value;
-        png_given = true;
-        args.pictures.png = value == "shown" ? zylo::PngSize::shown : zylo::PngSize::native;
-      } else if (arg == "--out") {
-        if (out_given) return "--out given twice";
-        if (value.empty()) return "--out needs a folder name";
-        out_given = true;
-        args.out_dir = value;
-      } else {
-        if (args.keys || args.script_file) return "give one script: a SCRIPT_FILE or --keys";
-        args.keys = value;
-      }
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option " + arg;
-    } else {
-      if (args.keys || args.script_file) return "give one script: a SCRIPT_FILE or --keys";
-      args.script_file = arg;
-    }
-  }
-  if (!args.keys && !args.script_file) return "no script: give a SCRIPT_FILE or --keys";
-  return "";
 }
 
 bool write_file(const std::string& path, const std::string& text) {
@@ -91,8 +114,12 @@ bool write_file(const std::string& path, const std::string& text) {
 
 int run(int argc, char** argv) {
   Arguments args;
-  if (const std::string problem = parse_arguments(argc, argv, args); !problem.empty())
-    return fail(2, problem + " (" + kUsage + ")");
+  zylo::CommandOutcome outcome = zylo::read_command_line<Arguments>(kOptions, argc, argv, args, set_script_file);
+  if (outcome.action == zylo::CommandAction::run && !args.keys && !args.script_file)
+    outcome = {zylo::CommandAction::refuse, "no script: give a SCRIPT_FILE or --keys"};
+  if (const int status = zylo::answer_command_line(outcome, kAbout, zylo::option_helps<Arguments>(kOptions));
+      status >= 0)
+    return status;
 
   const zylo::LoadedScript loaded = zylo::load_script(args.keys, args.script_file.value_or(""));
   if (!loaded.problem.empty()) return fail(2, loaded.problem);

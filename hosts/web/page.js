@@ -10,7 +10,11 @@ Module.zylometraPage = (function () {
   var canvas = document.getElementById('display');
   var context = canvas.getContext('2d', { alpha: false });
   var notice = document.getElementById('notice');
+  var setupBar = document.getElementById('setup');
+  var setupLink = document.getElementById('setup-link');
+  var setupCopied = document.getElementById('setup-copied');
   var image = null;
+  var loading = true;       // the notice says the page is loading
 
   // Keys that type nothing, by the browser's names (mapped in browser_keys.cpp).
   var namedKeys = ['Enter', 'Escape', 'Backspace', 'Tab', 'ArrowUp', 'ArrowDown',
@@ -32,10 +36,12 @@ Module.zylometraPage = (function () {
 
   function pixelRatio() { return window.devicePixelRatio || 1; }
 
-  // The page's room for the picture, in device pixels.
+  // The page's room for the picture, in device pixels: the window less the
+  // set-up link under the display when it is shown.
   function room() {
+    var below = setupBar.hidden ? 0 : setupBar.offsetHeight;
     return { width: Math.floor(window.innerWidth * pixelRatio()),
-             height: Math.floor(window.innerHeight * pixelRatio()) };
+             height: Math.floor(Math.max(0, window.innerHeight - below) * pixelRatio()) };
   }
 
   // One canvas pixel per device pixel.
@@ -46,11 +52,12 @@ Module.zylometraPage = (function () {
 
   // Until the program draws at the new size (at its next key wait), the
   // browser stretches the old picture to the new 4:3 rectangle.
-  window.addEventListener('resize', function () {
+  function fitCanvas() {
     var r = room();
     var width = Math.min(r.width, Math.round(r.height * 4 / 3));
     setCssSize(width, Math.round(width * 3 / 4));
-  });
+  }
+  window.addEventListener('resize', fitCanvas);
 
   // --- keyboard ---
 
@@ -75,12 +82,59 @@ Module.zylometraPage = (function () {
     return typed ? 'text:' + event.key : null;
   }
 
+  // F2 asks the program for its set-up, to share it as a link.
+  var shareSetupEvent = 'share:setup';
+
   window.addEventListener('keydown', function (event) {
+    if (event.key === 'F2' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      if (!event.repeat) queued.push(shareSetupEvent);
+      return;
+    }
     var keyEvent = keyEventOf(event);
     if (keyEvent === null) return;
     event.preventDefault();  // no scrolling on arrows or space, no find on Ctrl+G
     queued.push(keyEvent);
   });
+
+  // --- set-up links ---
+
+  // The script in the address (#keys=, URL-encoded), decoded; '' when there is none.
+  function addressScript() {
+    var match = /^#keys=([^]*)$/.exec(window.location.hash);
+    if (!match) return '';
+    try {
+      return decodeURIComponent(match[1]);
+    } catch (error) {
+      showNotice('The set-up in the address is not URL-encoded; the program starts without it.');
+      return '';
+    }
+  }
+
+  var lastSetupLink = '';
+
+  // Shows the link under the display and puts it on the clipboard. The
+  // script's line ends are left out: they mean nothing and make a link longer.
+  function shareSetup(script) {
+    var link = window.location.href.split('#')[0] + '#keys=' + encodeURIComponent(script.replace(/[\r\n]/g, ''));
+    lastSetupLink = link;
+    setupLink.href = link;
+    setupLink.textContent = link;
+    setupCopied.textContent = 'Link to this set-up: ';
+    setupBar.hidden = false;
+    fitCanvas();
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(link).then(function () {
+        if (lastSetupLink === link) setupCopied.textContent = 'Link to this set-up (copied): ';
+      }, function () {});
+    }
+  }
+
+  function showNotice(text) {
+    loading = false;
+    notice.textContent = text;
+    notice.hidden = text === '';
+  }
 
   // --- test hooks ---
 
@@ -108,6 +162,9 @@ Module.zylometraPage = (function () {
     // The display frame the canvas shows now, cursor and blink phase included.
     shown: function () { return exported(shown); },
     notice: function () { return notice.hidden ? '' : notice.textContent; },
+    // The link F2 made last, '' before the first; and the words shown before it.
+    setupLink: function () { return lastSetupLink; },
+    setupLabel: function () { return setupBar.hidden ? '' : setupCopied.textContent; },
     // Keeps the canvas as it is (true) so that a screenshot and shown() agree.
     holdCanvas: function (hold) {
       held = hold;
@@ -138,8 +195,9 @@ Module.zylometraPage = (function () {
         context.putImageData(image, 0, 0, area.x, area.y, area.width, area.height);
         shown = frame;
       }
-      if (firstFrameMs === null) {
-        firstFrameMs = performance.now();
+      if (firstFrameMs === null) firstFrameMs = performance.now();
+      if (loading) {
+        loading = false;
         notice.hidden = true;
       }
     },
@@ -161,9 +219,8 @@ Module.zylometraPage = (function () {
       }
       return 0;
     },
-    showNotice: function (text) {
-      notice.textContent = text;
-      notice.hidden = text === '';
-    },
+    showNotice: showNotice,
+    addressScript: addressScript,
+    shareSetup: shareSetup,
   };
 })();

@@ -54,13 +54,10 @@ EM_JS(int, page_take_key_event, (char* buffer, int capacity), {
 
 EM_JS(void, page_show_notice, (const char* text), { Module.zylometraPage.showNotice(UTF8ToString(text)); });
 
-// Moves the key presses the page has queued onto the program's keyboard buffer.
-void take_page_keys(Screen& s) {
-  char event[kKeyEventCapacity];
-  for (int length; (length = page_take_key_event(event, kKeyEventCapacity)) > 0;)
-    for (std::string& key : keys_of_browser_event(std::string_view(event, static_cast<size_t>(length))))
-      s.keys.push_back(std::move(key));
-}
+EM_JS(void, page_share_setup, (const char* script), { Module.zylometraPage.shareSetup(UTF8ToString(script)); });
+
+// The page's request for a link to the set-up (F2).
+constexpr std::string_view kShareSetupEvent = "share:setup";
 
 // The key wait's picture for the page's test hooks: the frame as picture
 // files show it (blink visible, no cursor) and the character grid.
@@ -79,15 +76,47 @@ void note_wait(const Screen& s) {
 }  // namespace
 
 void PageHost::idle(Screen& s) {
-  take_page_keys(s);
-  if (!s.keys.empty()) return;
+  take_page_events();
+  if (hand_next_key(s)) return;
   note_wait(s);
   for (;;) {
     present(s);
     emscripten_sleep(kKeyPollMs);
-    take_page_keys(s);
-    if (!s.keys.empty()) return;
+    take_page_events();
+    if (hand_next_key(s)) return;
   }
+}
+
+void PageHost::type_ahead(std::vector<std::string> keys) {
+  for (std::string& key : keys) pending_.push_back({std::move(key)});
+}
+
+// Moves the key presses the page has queued behind the pending ones.
+void PageHost::take_page_events() {
+  char event[kKeyEventCapacity];
+  for (int length; (length = page_take_key_event(event, kKeyEventCapacity)) > 0;) {
+    const std::string_view text(event, static_cast<size_t>(length));
+    if (text == kShareSetupEvent) {
+      pending_.push_back({"", true});
+      continue;
+    }
+    for (std::string& key : keys_of_browser_event(text)) pending_.push_back({std::move(key)});
+  }
+}
+
+// Hands one key to the program; a request to share that comes first is
+// answered now, as the program has taken every key before it.
+bool PageHost::hand_next_key(Screen& s) {
+  while (!pending_.empty()) {
+    PageEvent next = std::move(pending_.front());
+    pending_.pop_front();
+    if (!next.share_setup) {
+      s.keys.push_back(std::move(next.key));
+      return true;
+    }
+    if (setup_script_) page_share_setup(setup_script_().c_str());
+  }
+  return false;
 }
 
 void PageHost::present(const Screen& s) {

@@ -10,8 +10,16 @@
 // The program's waits for a key stay as they are: idle shows the frame and
 // yields to the browser (the build unwinds the wasm stack while it sleeps)
 // until a key has been pressed. The page never stops the program.
+//
+// Keys typed ahead (a set-up in the page's address) come first, one each time
+// the program reads the keyboard, and the page's keys follow them in the order
+// pressed. F2 shares the set-up as a link when the program has taken every key
+// pressed before it.
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +39,11 @@ class PageHost : public KeyHost {
   // A line under the display, e.g. when the program has ended; "" hides it.
   void show_notice(std::string_view text);
 
+  // Keys handed to the program before any from the page.
+  void type_ahead(std::vector<std::string> keys);
+  // What F2 shares: the set-up script of the program as it stands.
+  void share_setups_from(std::function<std::string()> setup_script) { setup_script_ = std::move(setup_script); }
+
  private:
   // What a frame is made from, to skip frames that would look the same.
   struct FrameSource {
@@ -44,6 +57,16 @@ class PageHost : public KeyHost {
     bool operator==(const FrameSource&) const = default;
   };
 
+  // A key for the program, or (empty) the request to share the set-up.
+  struct PageEvent {
+    std::string key;
+    bool share_setup = false;
+  };
+  void take_page_events();
+  bool hand_next_key(Screen& s);  // false when nothing is pending
+
+  std::deque<PageEvent> pending_;
+  std::function<std::string()> setup_script_;
   FrameSource source_;
   SharpScaler scaler_;
   IndexedFrame frame_;                   // the display frame on the canvas

@@ -17,36 +17,44 @@
 
 #include "app/main_cycle.hpp"
 #include "forms/context.hpp"
+#include "hosts/command_line.hpp"
 #include "hosts/script_file.hpp"
 #include "hosts/setup_file.hpp"
 #include "hosts/window/window_host.hpp"
 
 namespace {
 
-constexpr const char* kUsage = "usage: zylometra [SCRIPT_FILE | --keys 'SCRIPT TEXT']";
-
 struct Arguments {
   std::optional<std::string> keys;         // --keys text
   std::optional<std::string> script_file;  // or a file holding the script
 };
 
-// Returns "" and fills `args`, or what is wrong with the command line.
-std::string parse_arguments(int argc, char** argv, Arguments& args) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--keys") {
-      if (i + 1 >= argc) return "--keys needs a value";
-      if (args.keys || args.script_file) return "give one script: a SCRIPT_FILE or --keys";
-      args.keys = argv[++i];
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option " + arg;
-    } else {
-      if (args.keys || args.script_file) return "give one script: a SCRIPT_FILE or --keys";
-      args.script_file = arg;
-    }
-  }
+constexpr const char* kOneScript = "give one script: a SCRIPT_FILE or --keys";
+
+std::string set_keys(Arguments& args, const std::string& text) {
+  if (args.keys || args.script_file) return kOneScript;
+  args.keys = text;
   return "";
 }
+
+std::string set_script_file(Arguments& args, const std::string& path) {
+  if (args.keys || args.script_file) return kOneScript;
+  args.script_file = path;
+  return "";
+}
+
+constexpr zylo::Option<Arguments> kOptions[] = {
+    {{"--keys", "'SCRIPT TEXT'", "type the script ahead, as if it were in a SCRIPT_FILE"}, set_keys},
+};
+
+const zylo::ProgramAbout kAbout{
+    "zylometra",
+    {"[SCRIPT_FILE | --keys 'SCRIPT TEXT']"},
+    "A keyboard-driven function plotter for mathematics teaching, in a window that\n"
+    "shows an emulated PC display: fill in the form, ESC draws the graph. A key\n"
+    "script (as zylometra-snap reads it, F2 saves one) is typed ahead, then the\n"
+    "keyboard takes over. It needs a desktop (X11 or Wayland); zylometra-snap runs\n"
+    "the same program without one. The user guide: docs/guide.md in the source."};
 
 int fail(int status, const std::string& message) {
   std::fprintf(stderr, "zylometra: %s\n", message.c_str());
@@ -65,8 +73,10 @@ std::vector<std::string> keys_of(const zylo::Script& script) {
 
 int main(int argc, char** argv) {
   Arguments args;
-  if (const std::string problem = parse_arguments(argc, argv, args); !problem.empty())
-    return fail(2, problem + " (" + kUsage + ")");
+  const zylo::CommandOutcome outcome = zylo::read_command_line<Arguments>(kOptions, argc, argv, args, set_script_file);
+  if (const int status = zylo::answer_command_line(outcome, kAbout, zylo::option_helps<Arguments>(kOptions));
+      status >= 0)
+    return status;
   std::vector<std::string> typed_ahead;
   if (args.keys || args.script_file) {
     const zylo::LoadedScript loaded = zylo::load_script(args.keys, args.script_file.value_or(""));

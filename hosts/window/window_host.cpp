@@ -53,6 +53,21 @@ int sooner_of(int a_ms, int b_ms) {
   return a_ms < b_ms ? a_ms : b_ms;
 }
 
+constexpr const char* kNoDisplay =
+    "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); zylometra-snap draws without one";
+
+bool variable_set(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Without a desktop to name, SDL would fall back to an invisible off-screen
+// driver and the program would wait forever for keys nobody can type. A
+// driver the user names with SDL_VIDEODRIVER (a console, a test) is theirs.
+bool display_reachable() {
+  return variable_set("SDL_VIDEODRIVER") || variable_set("DISPLAY") || variable_set("WAYLAND_DISPLAY");
+}
+
 SDL_Rect sdl_rect(PixelRect r) { return SDL_Rect{r.x, r.y, r.width, r.height}; }
 
 }  // namespace
@@ -64,6 +79,7 @@ std::unique_ptr<WindowHost> WindowHost::open(std::string& error) {
 }
 
 bool WindowHost::create(std::string& error) {
+  if (!display_reachable()) return error = kNoDisplay, false;
   std::error_code no_folder;
   start_dir_ = std::filesystem::current_path(no_folder);
   SDL_SetMainReady();

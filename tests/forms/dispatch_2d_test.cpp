@@ -7,8 +7,12 @@
 
 #include "forms/dispatch.hpp"
 #include "forms/dispatch_2d.hpp"
-#include "forms/forms.hpp"
+#include "forms/dispatch_2d.hpp"
+#include "forms/dispatch_3d.hpp"
+#include "forms/form_2d.hpp"
+#include "forms/form_3d.hpp"
 #include "plot2d/plot2d_support.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo::testing {
 namespace {

@@ -6,7 +6,10 @@
 
 #include "app/main_cycle.hpp"
 #include "forms/dispatch_3d.hpp"
-#include "forms/forms.hpp"
+#include "forms/dispatch_2d.hpp"
+#include "forms/dispatch_3d.hpp"
+#include "forms/form_2d.hpp"
+#include "forms/form_3d.hpp"
 #include "support/key_feeder.hpp"
 
 namespace zylo {

@@ -10,7 +10,10 @@
 
 #include "forms/context.hpp"
 #include "app/main_cycle.hpp"
-#include "forms/forms.hpp"
+#include "forms/dispatch_2d.hpp"
+#include "forms/dispatch_3d.hpp"
+#include "forms/form_2d.hpp"
+#include "forms/form_3d.hpp"
 #include "hosts/snap/script_run.hpp"
 #include "hosts/script.hpp"
 

@@ -1,4 +1,5 @@
 #include "hosts/picture_files.hpp"
+#include "screen/draw.hpp"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "hosts/picture_files.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 namespace {

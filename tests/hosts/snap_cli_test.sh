@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs the real zylometra-snap: the files of a run, and the exit codes of bad input.
-# Usage: snap_cli_test.sh PATH_TO_ZYLOMETRA_SNAP
+# Usage: snap_cli_test.sh PATH_TO_ZYLOMETRA_SNAP MANUAL_PAGE
 set -u
 snap=$1
+manual=$2
 case $snap in /*) ;; *) snap=$(pwd)/$snap ;; esac
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -97,6 +98,13 @@ grep -q '^ function: y = f(x) = sin x *$' "$work/lesson2/final.txt" || fail "set
 grep -q 'Limits: min x = -3.5 ' "$work/lesson2/final.txt" || fail "set-up run shows no x from -3.5"
 expect_status 2 "--setup-out without a file" "$snap" --keys a --setup-out
 expect_status 1 "set-up file in a missing folder" "$snap" --out "$work" --setup-out "$work/none/x.keys" --keys a
+
+# --help and --version win over everything else, even a script that would run.
+. "$(dirname "$0")/gnu_options.sh"
+check_gnu_options "$snap" zylometra-snap "$manual"
+mkdir "$work/help-only"
+(cd "$work/help-only" && "$snap" --keys a --help > /dev/null) || fail "--help after --keys: exit status"
+[ -z "$(ls -A "$work/help-only")" ] || fail "--help after --keys ran the script"
 
 # A folder that cannot be made: status 1.
 touch "$work/plain-file"

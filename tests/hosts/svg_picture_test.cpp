@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/print_colours.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 namespace {

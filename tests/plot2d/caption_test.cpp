@@ -3,6 +3,7 @@
 #include <string>
 
 #include "plot2d/caption.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 namespace {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "plot2d_support.hpp"
+#include "screen/number_format.hpp"
 
 namespace zylo::testing {
 namespace {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "forms/dispatch_3d.hpp"
-#include "forms/forms.hpp"
+#include "forms/dispatch_2d.hpp"
+#include "forms/dispatch_3d.hpp"
+#include "forms/form_2d.hpp"
+#include "forms/form_3d.hpp"
 #include "plot3d/plot_run.hpp"
 #include "plot3d/view_box.hpp"
 #include "plot3d_support.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "plot3d/surface_xy.hpp"
 #include "plot3d_support.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 namespace {

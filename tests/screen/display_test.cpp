@@ -6,6 +6,7 @@
 #include "screen/render.hpp"
 #include "screen/screen.hpp"
 #include "support/key_feeder.hpp"
+#include "screen/draw.hpp"
 
 namespace zylo {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screen/draw.hpp"
 #include "screen/screen.hpp"
 
 namespace zylo {

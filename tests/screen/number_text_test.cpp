@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "screen/screen.hpp"
+#include "screen/number_format.hpp"
 
 namespace zylo {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "screen/palette.hpp"
+#include "screen/modes.hpp"
 #include "screen/render.hpp"
 
 namespace zylo {

@@ -100,11 +100,11 @@ describe('ZYLOMETRA web page in Chromium', () => {
 
   it('leaves keys the program does not use to the browser', async () => {
     const before = await programState(page);
-    await page.keyboard.press('F2');
+    await page.keyboard.press('F4');
     await page.keyboard.press('Control+A');
     const after = await programState(page);
     assert.deepEqual([after.waits, after.queued, after.waiting], [before.waits, 0, true]);
-    const browserKeys = keyLog.filter((k) => k.key === 'F2' || (k.ctrl && k.key.toLowerCase() === 'a'));
+    const browserKeys = keyLog.filter((k) => k.key === 'F4' || (k.ctrl && k.key.toLowerCase() === 'a'));
     assert.deepEqual(browserKeys.map((k) => k.prevented), [false, false]);
   });
 

@@ -4,11 +4,12 @@
 set -eu
 cd "$(dirname "$0")/../.."
 
-cmake --preset web >/dev/null
-cmake --build --preset web -j 2
+werror="-DZYLOMETRA_WERROR=${ZYLOMETRA_WERROR:-OFF}"
+cmake --preset web "$werror" >/dev/null
+cmake --build --preset web
 if [ ! -x build/release/zylometra-snap ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j 2 --target zylometra-snap
+  cmake --preset release "$werror" >/dev/null
+  cmake --build --preset release --target zylometra-snap
 fi
 
 cd tests/web

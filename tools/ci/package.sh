@@ -1,11 +1,20 @@
 #!/bin/sh
-# The Debian packages as a user meets them, on a fresh Debian 12 machine (run
-# as root from the checkout): build them with the README's command, check
-# them with lintian, install them with apt, use the installed programs, find
-# what the desktop and man look for, then remove and purge them and check
-# that nothing of them is left.
+# CI job: the Debian packages as a user meets them, on a fresh Debian 12
+# machine. Builds them with BUILD_COMMAND (the README's), checks them with
+# lintian, installs them with apt, uses the installed programs, finds what
+# the desktop and man look for, then removes and purges them and checks that
+# nothing of them is left.
+#
+#   sh tools/ci/package.sh BUILD_COMMAND
 set -eu
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
+# It installs and removes packages as root and hands back to apt what was
+# installed by hand: only for CI's fresh roots.
+if [ "$(pwd -P)" != /project ] || [ "$(id -u)" -ne 0 ]; then
+  echo "package check: only for CI's fresh roots (as root, the checkout at /project)" >&2
+  exit 2
+fi
+[ $# -eq 1 ] || { echo "usage: sh tools/ci/package.sh BUILD_COMMAND" >&2; exit 2; }
 top=$(pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -18,10 +27,8 @@ export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=6}"
 
 step "build the packages"
 apt-mark showmanual | sort >"$scratch/manual-before"
-# The README's command, in two steps to time them apart.
-./tools/deps.sh --package
-step "dpkg-buildpackage"
-dpkg-buildpackage -us -uc -b >"$scratch/build.log" 2>&1 ||
+echo "$1"
+sh -c "$1" >"$scratch/build.log" 2>&1 ||
   { tail -n 40 "$scratch/build.log" >&2; fail "the packages do not build"; }
 version=$(dpkg-parsechangelog -S Version)
 arch=$(dpkg --print-architecture)
@@ -56,6 +63,7 @@ docs/examples/make-pictures.sh --check /usr/bin/zylometra-snap ||
 
 step "install zylometra"
 apt-get install -y -qq "./$window_deb" >/dev/null
+zylometra --version | grep -F "$version" || fail "zylometra --version does not say $version"
 entry=/usr/share/applications/zylometra.desktop
 [ -f "$entry" ] || fail "no desktop entry in /usr/share/applications"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"

@@ -1,0 +1,94 @@
+#pragma once
+// The command line of the programs, as GNU programs read theirs: --help and
+// --version answer on standard output with status 0; the other options come
+// from a program's table, and anything the table does not know is refused
+// with a one-line usage on standard error and status 2.
+//
+// A program lists its options as rows of `Option<Arguments>`; adding an
+// option is adding a row (its help line comes with it).
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zylo {
+
+// What a program says about itself in --help, --version and its usage line.
+struct ProgramAbout {
+  std::string_view name;        // "zylometra-snap"
+  std::vector<std::string_view> synopses;  // what follows the name in each usage form
+  std::string_view summary;     // what the program does, in a few lines
+};
+
+// The version all programs print, "1.03" (as the welcome screen writes it).
+std::string_view program_version();
+
+struct OptionHelp {
+  std::string_view name;        // "--out"
+  std::string_view value_name;  // "DIR"; empty when the option takes no value
+  std::string_view help;        // its line in --help
+};
+
+template <class Arguments>
+struct Option {
+  OptionHelp about;
+  // Stores the value in the arguments; returns "" or what is wrong with it.
+  std::string (*apply)(Arguments& args, const std::string& value);
+};
+
+enum class CommandAction { run, show_help, show_version, refuse };
+
+struct CommandOutcome {
+  CommandAction action = CommandAction::run;
+  std::string problem;  // with refuse: what is wrong, in a few words
+};
+
+// Reads argv[1..] in order; the first --help or --version decides at once.
+// `take_operand` stores an argument that is no option ("" or the problem).
+template <class Arguments>
+CommandOutcome read_command_line(std::span<const Option<Arguments>> options, int argc, const char* const* argv,
+                                 Arguments& args,
+                                 std::string (*take_operand)(Arguments& args, const std::string& operand)) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help") return {CommandAction::show_help, ""};
+    if (arg == "--version") return {CommandAction::show_version, ""};
+    const Option<Arguments>* option = nullptr;
+    for (const Option<Arguments>& row : options)
+      if (row.about.name == arg) option = &row;
+    std::string problem;
+    if (option && option->about.value_name.empty()) {
+      problem = option->apply(args, "");
+    } else if (option) {
+      if (i + 1 >= argc) return {CommandAction::refuse, std::string(arg) + " needs a value"};
+      problem = option->apply(args, argv[++i]);
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      problem = "unknown option " + std::string(arg);
+    } else {
+      problem = take_operand(args, std::string(arg));
+    }
+    if (!problem.empty()) return {CommandAction::refuse, problem};
+  }
+  return {};
+}
+
+// The --help text: usage forms, summary, options (with --help and --version), the manual page.
+std::string help_text(const ProgramAbout& program, std::span<const OptionHelp> options);
+std::string version_text(const ProgramAbout& program);
+// "usage: NAME FORM | FORM (NAME --help tells more)", one line.
+std::string usage_line(const ProgramAbout& program);
+
+template <class Arguments>
+std::vector<OptionHelp> option_helps(std::span<const Option<Arguments>> options) {
+  std::vector<OptionHelp> helps;
+  for (const Option<Arguments>& row : options) helps.push_back(row.about);
+  return helps;
+}
+
+// Answers help and version on standard output, a refusal with the usage on
+// standard error; returns the exit status (0, 1 when the answer cannot be
+// written, 2 for a refusal), or -1 when the program is to run.
+int answer_command_line(const CommandOutcome& outcome, const ProgramAbout& program,
+                        std::span<const OptionHelp> options);
+
+}  // namespace zylo

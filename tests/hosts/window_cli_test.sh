@@ -1,0 +1,41 @@
+#!/bin/sh
+# Runs the real zylometra from a shell: --help, --version, refused arguments,
+# and a start without a display, which must end at once with its reason.
+# Usage: window_cli_test.sh PATH_TO_ZYLOMETRA MANUAL_PAGE
+set -u
+program=$1
+manual=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+. "$(dirname "$0")/gnu_options.sh"
+check_gnu_options "$program" zylometra "$manual"
+
+"$program" stray-argument > /dev/null 2> "$work/stderr"
+[ $? -eq 2 ] && [ "$(wc -l < "$work/stderr")" -eq 1 ] || fail "an argument: $(cat "$work/stderr")"
+
+# No display, named or empty: one line and status 1 at once (timeout's 124 means it hung).
+for unset_or_empty in unset empty; do
+  if [ $unset_or_empty = unset ]; then
+    set -- env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER
+  else
+    set -- env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY=
+  fi
+  "$@" timeout 10 "$program" > "$work/stdout" 2> "$work/stderr"
+  status=$?
+  [ $status -eq 1 ] || fail "no display ($unset_or_empty): exit status $status, expected 1"
+  [ "$(wc -l < "$work/stderr")" -eq 1 ] && grep -q '^zylometra: no display found.*zylometra-snap draws without one' "$work/stderr" ||
+    fail "no display ($unset_or_empty): $(cat "$work/stderr")"
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "zylometra command line: all checks passed"
