@@ -31,6 +31,8 @@ fi
 apt_install build-essential cmake ninja-build pkg-config \
   libsdl2-dev libpng-dev zlib1g-dev console-setup-linux libgtest-dev
 [ "$what" = tests ] || exit 0
+# The tools that ctest runs are also in the Build-Depends of debian/control,
+# marked <!nocheck>.
 apt_install libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libmpfr-dev \
   clang libclang-rt-14-dev \
   xvfb xdotool imagemagick procps python3 python3-xlib

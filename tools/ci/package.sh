@@ -29,7 +29,7 @@ step "build the packages"
 apt-mark showmanual | sort >"$scratch/manual-before"
 echo "$1"
 sh -c "$1" >"$scratch/build.log" 2>&1 ||
-  { tail -n 40 "$scratch/build.log" >&2; fail "the packages do not build"; }
+  { tail -n 80 "$scratch/build.log" >&2; fail "the packages do not build"; }
 version=$(dpkg-parsechangelog -S Version)
 arch=$(dpkg --print-architecture)
 window_deb=../zylometra_${version}_${arch}.deb
