@@ -19,9 +19,11 @@ Stage run_stage(ProgramContext& ctx, Stage stage) {
     case Stage::form_2d_start: return run_form_2d(ctx, FormWayIn::start);
     case Stage::form_2d_entry_1: return run_form_2d(ctx, FormWayIn::first_entry);
     case Stage::form_2d_current: return run_form_2d(ctx, FormWayIn::current_entry);
+    case Stage::form_2d_after_error: return run_form_2d(ctx, FormWayIn::start_at_current_entry);
     case Stage::form_3d_start: return run_form_3d(ctx, FormWayIn::start);
     case Stage::form_3d_entry_30: return run_form_3d(ctx, FormWayIn::first_entry);
     case Stage::form_3d_current: return run_form_3d(ctx, FormWayIn::current_entry);
+    case Stage::form_3d_after_error: return run_form_3d(ctx, FormWayIn::start_at_current_entry);
     case Stage::ended: return Stage::ended;
   }
   return Stage::ended;

@@ -22,7 +22,6 @@ struct ProgramContext {
   DisplayGeometry geometry;
   SavedPicture saved_picture;
   Plot3dState plot3d;
-  std::string end_message;  // what the program wrote when it ended by itself, if anything
 };
 
 // The parts of the context that a plot uses.

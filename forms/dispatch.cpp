@@ -22,16 +22,20 @@ void set_ega_plot_screen(Screen& screen) {
   set_color(screen, 8, 32);
 }
 
-// "new " takes the other second colour; "same" lowers curve_color so the
-// plotter's advance gives the previous curve's colour again.
-void step_colors(PlotSettings& s) {
+}  // namespace
+
+void step_curve_colors(PlotSettings& s) {
   if (s.color_mode == "new ")
     s.second_color = kEgaSecondColorSum - s.second_color;
   else
     s.curve_color = s.curve_color - 1;
 }
 
-}  // namespace
+Stage back_after_function_error(ProgramContext& ctx, int entry, Stage form) {
+  wait_key(ctx.screen);
+  ctx.form.entry = entry;
+  return form;
+}
 
 std::optional<Stage> dispatch_opening_steps(ProgramContext& ctx) {
   PlotSettings& s = ctx.settings;
@@ -56,7 +60,6 @@ void dispatch_closing_steps(ProgramContext& ctx) {
   const DisplayMode& display = display_mode_named(s.display_mode);
   ctx.request.display_letter = display.letter;
   set_screen_mode(screen, display.screen_mode);
-  step_colors(s);
   ctx.request.over_old_graph = s.graph_mode != "new";
   clear_screen(screen);
   ctx.geometry = display.geometry;

@@ -1,7 +1,8 @@
 #pragma once
 // What both checks do after ESC on a set-up form besides their own checks:
 // the opening steps (quit, return to the opening menu, notation), the closing
-// steps (display mode, colour step, old or new graph, geometry and palette).
+// steps (display mode, old or new graph, geometry and palette), the colour
+// step, and the way back to the form after a function that cannot be read.
 #include <optional>
 
 #include "forms/context.hpp"
@@ -16,10 +17,20 @@ namespace zylo {
 // checks come next.
 std::optional<Stage> dispatch_opening_steps(ProgramContext& ctx);
 
-// Puts the display mode into effect (display_letter and mode), steps the
-// colours for "new " or "same", derives over_old_graph, clears the screen and
-// selects the display geometry; in "ega" enters mode 9 again with the plot
-// palette and colours 8 on 32.
+// Puts the display mode into effect (display_letter and mode), derives
+// over_old_graph, clears the screen and selects the display geometry; in
+// "ega" enters mode 9 again with the plot palette and colours 8 on 32.
 void dispatch_closing_steps(ProgramContext& ctx);
+
+// The colour step for "new " or "same": "new " takes the other second colour,
+// "same" lowers curve_color so the plotter's advance gives the previous
+// curve's colour again. Taken once the texts are translated, so a graph that
+// is not drawn leaves the colours as they were.
+void step_curve_colors(PlotSettings& settings);
+
+// A function text could not be read and its message is on the screen: it
+// stays there until a key, then `form` comes back with every value as it was
+// and `entry`, the entry of that text, selected.
+Stage back_after_function_error(ProgramContext& ctx, int entry, Stage form);
 
 }  // namespace zylo

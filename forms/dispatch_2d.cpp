@@ -3,6 +3,7 @@
 
 #include "forms/dispatch.hpp"
 #include "forms/dispatch_2d.hpp"
+#include "forms/form_2d_layout.hpp"
 #include "forms/function_texts.hpp"
 #include "plot2d/plot_run.hpp"
 
@@ -74,7 +75,10 @@ Stage start_2d_plot(ProgramContext& ctx) {
   if (start.clear_first) clear_screen(ctx.screen);
   write_thinking_line(ctx.screen);
   for (const TextSlot& text : start.texts)
-    if (text.slot != 0 && !translate_for_plot(ctx, ctx.settings.*text.text, text.slot)) return Stage::ended;
+    if (text.slot != 0 && !translate_for_plot(ctx, ctx.settings.*text.text, text.slot))
+      return back_after_function_error(ctx, entry_of_text(kNumbering2d, start.kind, text.text),
+                                       Stage::form_2d_after_error);
+  step_curve_colors(ctx.settings);
   run_2d_plot(plot_parts(ctx));
   return Stage::form_2d_start;
 }

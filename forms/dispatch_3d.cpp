@@ -3,6 +3,7 @@
 
 #include "forms/dispatch.hpp"
 #include "forms/dispatch_3d.hpp"
+#include "forms/form_3d_layout.hpp"
 #include "forms/function_texts.hpp"
 #include "plot3d/plot_run.hpp"
 
@@ -72,27 +73,29 @@ constexpr TextSlot kRectangularCurve[] = {
 constexpr TextSlot kParametricCurve[] = {
     {&PlotSettings::f_of_t, 4}, {&PlotSettings::g_of_t, 5}, {&PlotSettings::h_of_t, 6}};
 
-// The texts of the wanted parts; false after one that cannot be read (the
-// message is on the screen).
-bool translate_3d_texts(ProgramContext& ctx) {
+// The texts of the wanted parts; the setting of one that cannot be read (its
+// message is on the screen), or nullptr.
+const std::string PlotSettings::*translate_3d_texts(ProgramContext& ctx) {
   const PlotSettings& s = ctx.settings;
   const bool is_parametric = parametric(s);
-  if (s.draw_surface != "no " &&
-      !translate_texts(ctx, is_parametric ? std::span<const TextSlot>(kParametricSurface)
-                                          : std::span<const TextSlot>(kRectangularSurface)))
-    return false;
-  if (s.draw_curve != "no " &&
-      !translate_texts(ctx, is_parametric ? std::span<const TextSlot>(kParametricCurve)
-                                          : std::span<const TextSlot>(kRectangularCurve)))
-    return false;
-  return true;
+  if (s.draw_surface != "no ")
+    if (auto failed = translate_texts(ctx, is_parametric ? std::span<const TextSlot>(kParametricSurface)
+                                                         : std::span<const TextSlot>(kRectangularSurface)))
+      return failed;
+  if (s.draw_curve != "no ")
+    return translate_texts(ctx, is_parametric ? std::span<const TextSlot>(kParametricCurve)
+                                              : std::span<const TextSlot>(kRectangularCurve));
+  return nullptr;
 }
 
 Stage start_3d_plot(ProgramContext& ctx) {
   write_thinking_line(ctx.screen);
+  if (const auto failed = translate_3d_texts(ctx))
+    return back_after_function_error(ctx, entry_of_text(kNumbering3d, ctx.settings.coord_kind, failed),
+                                     Stage::form_3d_after_error);
+  step_curve_colors(ctx.settings);
   if (parametric(ctx.settings))
     choose_parametric_colors(ctx.settings, display_mode_of(ctx.request.display_letter));
-  if (!translate_3d_texts(ctx)) return Stage::ended;
   if (parametric(ctx.settings))
     plot_3d_parametric(plot_parts(ctx), ctx.plot3d);
   else

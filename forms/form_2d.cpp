@@ -30,8 +30,8 @@ void draw_form_2d(ProgramContext& ctx) {
 }  // namespace
 
 Stage run_form_2d(ProgramContext& ctx, FormWayIn way_in) {
-  if (way_in == FormWayIn::start) form_start_screen(ctx);
-  if (way_in != FormWayIn::current_entry) ctx.form.entry = 1;
+  if (way_in == FormWayIn::start || way_in == FormWayIn::start_at_current_entry) form_start_screen(ctx);
+  if (way_in == FormWayIn::start || way_in == FormWayIn::first_entry) ctx.form.entry = 1;
   clear_screen(ctx.screen);
   draw_form_2d(ctx);
   select_first_shown_entry(ctx, kForm2d);

@@ -55,6 +55,14 @@ int settle_entry(const EntryNumbering& numbering, CoordKind kind, int entry, con
   return entry;
 }
 
+int entry_of_text(const EntryNumbering& numbering, CoordKind kind, const std::string PlotSettings::*text) {
+  for (int entry = 1; entry <= numbering.count; ++entry) {
+    const FormEntry& form_entry = numbering.entry_of(kind, entry);
+    if (form_entry.kind == EntryKind::function_text && form_entry.text == text) return entry;
+  }
+  return 1;
+}
+
 void select_numbered_entry(ProgramContext& ctx, const EntryNumbering& numbering) {
   FormState& f = ctx.form;
   f.entry = settle_entry(numbering, ctx.settings.coord_kind, f.entry, f.last_key);

@@ -17,6 +17,7 @@ enum class FormWayIn {
   start,          // mode switch and form colours first, then as `first_entry`
   first_entry,    // entry 1 (2-D) or 30 (3-D), then as `current_entry`
   current_entry,  // clear, draw the form, select the current entry
+  start_at_current_entry,  // as `start`, but the current entry stays selected
 };
 
 // One text of a form's drawing: a label, then optionally a setting and a suffix.
@@ -77,6 +78,9 @@ struct EntryNumbering {
 // count + 1 becomes 1), then the skip of the kind that starts at it applied;
 // `key` is the key that moved.
 int settle_entry(const EntryNumbering& numbering, CoordKind kind, int entry, const std::string& key);
+
+// The entry of `kind` where the function text `text` is typed; 1 when there is none.
+int entry_of_text(const EntryNumbering& numbering, CoordKind kind, const std::string PlotSettings::*text);
 
 // Wraps `entry` into 1..count (0 becomes count, count + 1 becomes 1), applies
 // the skip of the kind that starts at it, and sets field_row, field_col and

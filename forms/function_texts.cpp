@@ -11,15 +11,14 @@ bool translate_for_plot(ProgramContext& ctx, std::string_view text, int slot) {
   if (translate_function(ctx.functions, handed_over, slot, ctx.request.notation_letter) == Translation::ok)
     return true;
   // The message runs straight into the text, trailing blank included.
-  ctx.end_message = "error in function" + handed_over;
-  print_text(ctx.screen, ctx.end_message, LineEnd::end);
+  print_text(ctx.screen, "error in function" + handed_over, LineEnd::end);
   return false;
 }
 
-bool translate_texts(ProgramContext& ctx, std::span<const TextSlot> texts) {
+const std::string PlotSettings::*translate_texts(ProgramContext& ctx, std::span<const TextSlot> texts) {
   for (const TextSlot& entry : texts)
-    if (!translate_for_plot(ctx, ctx.settings.*entry.text, entry.slot)) return false;
-  return true;
+    if (!translate_for_plot(ctx, ctx.settings.*entry.text, entry.slot)) return entry.text;
+  return nullptr;
 }
 
 }  // namespace zylo

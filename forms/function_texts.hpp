@@ -22,11 +22,11 @@ struct TextSlot {
 
 // Translates `text` with one blank appended into `slot` in the notation of
 // the request. False when the infix reader cannot read it: "error in
-// function" and the text are on the screen, ctx.end_message holds what was
-// written, and the caller ends the program (Stage::ended).
+// function" and the text, trailing blank included, are then on the screen.
 bool translate_for_plot(ProgramContext& ctx, std::string_view text, int slot);
 
-// translate_for_plot for each text in order; false at the first that fails.
-bool translate_texts(ProgramContext& ctx, std::span<const TextSlot> texts);
+// translate_for_plot for each text in order; the setting of the first text
+// that cannot be read, or nullptr when every one was translated.
+const std::string PlotSettings::*translate_texts(ProgramContext& ctx, std::span<const TextSlot> texts);
 
 }  // namespace zylo

@@ -1,13 +1,20 @@
 // Picture files of the emulated display.
 #include "hosts/picture_files.hpp"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <bit>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 
 #include "hosts/sharp_scale.hpp"
 #include "hosts/svg_picture.hpp"
@@ -58,7 +65,7 @@ bool encode_png_into(std::vector<std::uint8_t>& out, int width, int height, cons
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   }
   png_write_info(png, info);
-  if (colours) png_set_packing(png);  // rows hold one attribute (0-15) per byte
+  // Palette rows come packed four bits a pixel (pack_four_bits).
   png_write_image(png, rows);
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
@@ -67,25 +74,88 @@ bool encode_png_into(std::vector<std::uint8_t>& out, int width, int height, cons
 
 char hex_digit(int value) { return "0123456789abcdef"[value & 15]; }
 
-// Writes the bytes to the file; "" or what went wrong.
-std::string write_file(const std::filesystem::path& path, const void* data, size_t size) {
-  std::FILE* file = std::fopen(path.string().c_str(), "wb");
-  if (!file) return "cannot write " + path.string() + ": " + std::strerror(errno);
-  const bool written = std::fwrite(data, 1, size, file) == size;
-  const int write_errno = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed)
-    return "cannot write " + path.string() + ": " + std::strerror(written ? errno : write_errno);
+// Two pixels a byte, the first in the high half, as the PNG rows hold them.
+// Packed here eight pixels at a time: libpng packs them one by one.
+std::vector<std::uint8_t> pack_four_bits(const FrameView& frame, size_t row_bytes) {
+  std::vector<std::uint8_t> packed(row_bytes * static_cast<size_t>(frame.height));
+  const std::uint8_t* in = frame.pixels.data();
+  for (int y = 0; y < frame.height; ++y) {
+    std::uint8_t* out = packed.data() + row_bytes * static_cast<size_t>(y);
+    int x = 0;
+    for (; x + 8 <= frame.width; x += 8, out += 4) {
+      std::uint64_t eight;
+      std::memcpy(&eight, in + x, sizeof eight);  // pixel x in the low byte
+      constexpr std::uint64_t kLowNibbles = 0x000F000F000F000Full;
+      std::uint64_t pairs = ((eight & kLowNibbles) << 4) | ((eight >> 8) & kLowNibbles);
+      pairs = (pairs | (pairs >> 8)) & 0x0000FFFF0000FFFFull;
+      pairs = (pairs | (pairs >> 16)) & 0xFFFFFFFFull;
+      const std::uint32_t four = static_cast<std::uint32_t>(pairs);
+      std::memcpy(out, &four, sizeof four);
+    }
+    for (; x + 1 < frame.width; x += 2) *out++ = static_cast<std::uint8_t>((in[x] & 15) << 4 | (in[x + 1] & 15));
+    if (x < frame.width) *out = static_cast<std::uint8_t>((in[x] & 15) << 4);
+    in += frame.width;
+  }
+  return packed;
+}
+static_assert(std::endian::native == std::endian::little, "pack_four_bits reads pixels as little-endian words");
+
+struct Bytes {
+  const void* data;
+  size_t size;
+};
+
+// Writes the parts one after the other into the file, over what it held
+// (cutting a file to nothing first costs more than the writing, and makes
+// the file system push the old blocks out), then cuts it to the new length.
+// "" or what went wrong.
+std::string write_file(const std::filesystem::path& path, std::initializer_list<Bytes> parts) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return "cannot write " + path.string() + ": " + std::strerror(errno);
+  iovec pieces[2];  // a header and a body at most
+  int count = 0;
+  off_t length = 0;
+  for (const Bytes& part : parts) {
+    if (count == static_cast<int>(std::size(pieces))) break;
+    pieces[count++] = iovec{const_cast<void*>(part.data), part.size};
+    length += static_cast<off_t>(part.size);
+  }
+  int error = 0;
+  int first = 0;  // the first part not yet written in full
+  while (first < count && error == 0) {
+    const ssize_t written = ::writev(fd, pieces + first, count - first);
+    if (written < 0) {
+      if (errno != EINTR) error = errno;
+      continue;
+    }
+    for (size_t left = static_cast<size_t>(written); first < count && left > 0;) {
+      const size_t step = left < pieces[first].iov_len ? left : pieces[first].iov_len;
+      pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + step;
+      pieces[first].iov_len -= step;
+      left -= step;
+      if (pieces[first].iov_len == 0) ++first;
+    }
+    while (first < count && pieces[first].iov_len == 0) ++first;
+  }
+  // Only a longer old file needs cutting: on some file systems even a cut to
+  // the length the file already has costs as much as a write.
+  struct stat now {};
+  if (error == 0 && (::fstat(fd, &now) != 0 || now.st_size > length) && ::ftruncate(fd, length) != 0)
+    error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) return "cannot write " + path.string() + ": " + std::strerror(error);
   return "";
 }
 
 std::string write_file(const std::filesystem::path& path, std::string_view text) {
-  return write_file(path, text.data(), text.size());
+  return write_file(path, {Bytes{text.data(), text.size()}});
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> encode_png(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& colours) {
+FrameView view_of(const IndexedFrame& frame) { return FrameView{frame.width, frame.height, frame.pixels}; }
+
+std::vector<std::uint8_t> encode_png(const FrameView& frame, const std::array<std::uint32_t, 16>& colours) {
   if (frame.width <= 0 || frame.height <= 0 ||
       frame.pixels.size() != static_cast<size_t>(frame.width) * frame.height)
     return {};
@@ -93,10 +163,10 @@ std::vector<std::uint8_t> encode_png(const IndexedFrame& frame, const std::array
   for (int i = 0; i < 16; ++i)
     palette[i] = png_color{static_cast<png_byte>(colours[i] >> 16), static_cast<png_byte>(colours[i] >> 8),
                            static_cast<png_byte>(colours[i])};
-  // libpng wants non-const row pointers; it only reads them.
+  const size_t row_bytes = (static_cast<size_t>(frame.width) + 1) / 2;
+  std::vector<std::uint8_t> packed = pack_four_bits(frame, row_bytes);
   std::vector<png_bytep> rows(static_cast<size_t>(frame.height));
-  auto* pixels = const_cast<std::uint8_t*>(frame.pixels.data());
-  for (int y = 0; y < frame.height; ++y) rows[y] = pixels + static_cast<size_t>(y) * frame.width;
+  for (int y = 0; y < frame.height; ++y) rows[y] = packed.data() + row_bytes * static_cast<size_t>(y);
   std::vector<std::uint8_t> out;
   if (!encode_png_into(out, frame.width, frame.height, palette, rows.data())) return {};
   return out;
@@ -117,8 +187,12 @@ std::vector<std::uint8_t> encode_rgb_png(const std::vector<std::uint32_t>& pixel
   return out;
 }
 
+std::string pgm_header(const FrameView& frame) {
+  return "P5\n" + std::to_string(frame.width) + " " + std::to_string(frame.height) + "\n255\n";
+}
+
 std::string encode_pgm(const IndexedFrame& frame) {
-  std::string out = "P5\n" + std::to_string(frame.width) + " " + std::to_string(frame.height) + "\n255\n";
+  std::string out = pgm_header(view_of(frame));
   out.append(frame.pixels.begin(), frame.pixels.end());
   return out;
 }
@@ -151,23 +225,42 @@ IndexedFrame picture_frame(const Screen& s) {
   return render_indexed(s, options);
 }
 
-std::vector<std::uint8_t> picture_png(const Screen& s, PngSize size, Rendition rendition) {
-  const IndexedFrame frame = picture_frame(s);
+FrameView picture_view(const Screen& s, IndexedFrame& rendered) {
+  if (s.info.graphics) return FrameView{s.info.width_px, s.info.height_px, s.framebuffer};
+  rendered = picture_frame(s);
+  return view_of(rendered);
+}
+
+namespace {
+
+std::vector<std::uint8_t> png_of(const Screen& s, const FrameView& frame, PngSize size, Rendition rendition) {
   const std::array<std::uint32_t, 16> colours = picture_colours(s, rendition);
   if (size == PngSize::native) return encode_png(frame, colours);
-  return encode_rgb_png(shown_picture(frame, colours), kShownWidth, kShownHeight);
+  const IndexedFrame copy{frame.width, frame.height, {frame.pixels.begin(), frame.pixels.end()}};
+  return encode_rgb_png(shown_picture(copy, colours), kShownWidth, kShownHeight);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> picture_png(const Screen& s, PngSize size, Rendition rendition) {
+  IndexedFrame rendered;
+  return png_of(s, picture_view(s, rendered), size, rendition);
 }
 
 std::string write_picture_files(const Screen& s, const std::filesystem::path& dir, std::string_view name,
                                 const PictureOptions& options) {
-  const IndexedFrame frame = picture_frame(s);
-  const std::vector<std::uint8_t> png = picture_png(s, options.png, options.rendition);
+  IndexedFrame rendered;
+  const FrameView frame = picture_view(s, rendered);
+  const std::vector<std::uint8_t> png = png_of(s, frame, options.png, options.rendition);
   if (png.empty()) return "cannot encode the picture " + std::string(name) + ".png";
   const std::string base(name);
-  std::string error = write_file(dir / (base + ".png"), png.data(), png.size());
+  const std::string header = pgm_header(frame);
+  std::string error = write_file(dir / (base + ".png"), {Bytes{png.data(), png.size()}});
   if (error.empty() && options.svg)
     error = write_file(dir / (base + ".svg"), encode_svg(s, picture_colours(s, options.rendition)));
-  if (error.empty()) error = write_file(dir / (base + ".pgm"), encode_pgm(frame));
+  if (error.empty())
+    error = write_file(dir / (base + ".pgm"),
+                       {Bytes{header.data(), header.size()}, Bytes{frame.pixels.data(), frame.pixels.size()}});
   if (error.empty()) error = write_file(dir / (base + ".txt"), text_grid_file(s));
   if (error.empty()) error = write_file(dir / (base + ".attr"), attribute_grid_file(s));
   return error;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,14 +17,29 @@
 
 namespace zylo {
 
+// Pixels of a picture, one attribute number (0-15) per byte, row by row,
+// wherever they are kept.
+struct FrameView {
+  int width = 0;
+  int height = 0;
+  std::span<const std::uint8_t> pixels;
+};
+FrameView view_of(const IndexedFrame& frame);
+
 // Indexed PNG at the frame's size: pixel values are the attribute numbers,
 // the PNG palette their colours (0xRRGGBB). Empty only if libpng failed.
-std::vector<std::uint8_t> encode_png(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& colours);
+std::vector<std::uint8_t> encode_png(const FrameView& frame, const std::array<std::uint32_t, 16>& colours);
+inline std::vector<std::uint8_t> encode_png(const IndexedFrame& frame,
+                                            const std::array<std::uint32_t, 16>& colours) {
+  return encode_png(view_of(frame), colours);
+}
 
 // RGB PNG of 0xRRGGBB pixels, `width` by `height`. Empty only if libpng failed.
 std::vector<std::uint8_t> encode_rgb_png(const std::vector<std::uint32_t>& pixels, int width, int height);
 
 // Binary PGM (P5, maxval 255), one byte per pixel: the attribute number.
+// The file is the header followed by the frame's pixels as they are.
+std::string pgm_header(const FrameView& frame);
 std::string encode_pgm(const IndexedFrame& frame);
 
 // 25 lines of exactly `columns` characters each, trailing spaces kept.
@@ -36,6 +52,11 @@ std::string attribute_grid_file(const Screen& s);
 // The frame a picture file shows: blinking text in its visible phase, no cursor,
 // so the same display always gives the same files.
 IndexedFrame picture_frame(const Screen& s);
+
+// The same pixels without a copy where there is nothing to render: the
+// framebuffer itself in graphics modes; in text mode the cells are rendered
+// into `rendered`, which must outlive the view.
+FrameView picture_view(const Screen& s, IndexedFrame& rendered);
 
 enum class PngSize { native, shown };
 
@@ -51,6 +72,7 @@ std::vector<std::uint8_t> picture_png(const Screen& s, PngSize size, Rendition r
 
 // Writes dir/NAME.png, .pgm, .txt and .attr, and NAME.svg when asked. Returns
 // "" when all were written, otherwise a one-line description of what failed.
+// A file of that name is written over in place and then cut to its new length.
 [[nodiscard]] std::string write_picture_files(const Screen& s, const std::filesystem::path& dir,
                                               std::string_view name, const PictureOptions& options = {});
 

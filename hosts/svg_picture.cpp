@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -39,12 +40,13 @@ class SvgWriter {
   explicit SvgWriter(const std::array<std::uint32_t, 16>& colours) : colours_(colours) {}
   std::string& out() { return out_; }
 
-  // Appends printf-formatted text. Plain text takes the string_view form, so
-  // no format string without arguments reaches snprintf.
-  template <typename First, typename... Rest>
-  void put(const char* format, First first, Rest... rest) {
+  // Appends printf-formatted text (short pieces: an element at most).
+  __attribute__((format(printf, 2, 3))) void put(const char* format, ...) {
     char buffer[256];
-    const int length = std::snprintf(buffer, sizeof buffer, format, first, rest...);
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
     if (length > 0) out_.append(buffer, static_cast<size_t>(std::min<int>(length, sizeof buffer - 1)));
   }
   void put(std::string_view text) { out_ += text; }

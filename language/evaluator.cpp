@@ -8,7 +8,11 @@
 //   register 1 is acc (its cell, top[-1], is written when the run ends),
 //   register i (2..10) is top[i - 2].
 //   push v:  --top; top[0] = acc; acc = v.   The old register 10 falls out of the window.
-//   drop:    top[9] = top[8]; ++top.         Register 10 keeps its value.
+//   drop:    ++top.
+// A drop should also copy register 10 one cell further (it keeps its value);
+// the steps owe those copies and make them when the run stops or settles
+// (prepared_function.hpp), as a copy made at every drop waits on the store
+// the step before made.
 // A run executes at most 100 codes, each moving the window by at most one
 // cell, so a window that starts between kLowestTop and kHighestTop never
 // leaves the cells; a run that would start outside first moves it home.
@@ -57,21 +61,21 @@ struct RunStack {
   }
   // r1 := v, then drop.
   void replace_two(double v) {
-    top[9] = top[8];
     ++top;
     acc = v;
   }
-  // push a; r1 := v (from r2 and r1); drop. Registers 2..9 stay, 10 takes 9.
-  void push_and_replace_two(double v) {
-    top[8] = top[7];
-    acc = v;
-  }
+  // push a; r1 := v (from r2 and r1); drop. Registers 2..10 stay (10 owes a copy).
+  void push_and_replace_two(double v) { acc = v; }
   // push a; push b; r1 := v (from r2 and r1); drop.
   void push_two_and_replace_two(double v) {
     --top;
     top[0] = acc;
-    top[8] = top[7];
     acc = v;
+  }
+  // Registers 11-owed..10 take the value of register 10-owed.
+  void settle(int owed) {
+    const double deepest = top[8 - owed];
+    for (int i = 9 - owed; i <= 8; ++i) top[i] = deepest;
   }
   void exchange() {
     const double r1 = acc;
@@ -179,7 +183,7 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
 #if ZYLO_STEP_TABLE
   // In StepKind order.
   static const void* const kStepLabels[] = {
-      &&L_push, &&L_exchange, &&L_keep,
+      &&L_push, &&L_exchange, &&L_keep, &&L_settle,
 #define ZYLO_ONE_LABELS(op) &&L_##op, &&L_push_##op,
       ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_LABELS)
 #undef ZYLO_ONE_LABELS
@@ -200,7 +204,7 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
 #endif
 
   RunStack st(machine.stack);
-  machine.scratch.memory = {0, 0, 0};
+  if (fs.prepared.recalls_memory) machine.scratch.memory = {0, 0, 0};
   double result;
   double v;  // the value of an operation; committed only when defined
 
@@ -216,6 +220,10 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
         vmbreak;
       }
       vmcase(keep) {
+        vmbreak;
+      }
+      vmcase(settle) {
+        st.settle(step->copies_owed);
         vmbreak;
       }
 
@@ -289,10 +297,12 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
   }
 
 finished:
+  st.settle(step->copies_owed);
   st.store(machine.stack);
   return result;
 
 domain_error:
+  st.settle(step->copies_owed);
   st.store(machine.stack);
   machine.point_valid = 0;
   return machine.undefined_floor - 1;

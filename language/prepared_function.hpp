@@ -32,10 +32,19 @@ struct FunctionSlot;
 //   op_reversed   push a; exch; op
 //   push_op       push a; push b; op           (two operands)
 // Every step except the last three kinds then copies r1 to its keep target.
+//
+// A drop leaves register 10 where it was and so should copy it one cell
+// further; the steps do not. They count instead how many of the deepest
+// registers are owed a copy of the one above them (a drop adds one, a push
+// takes one away), and whatever stops the run makes the copies once: a
+// settle step, put in where the count would reach the register that an
+// operation reads, does it in the middle of a run.
+//   settle        registers 11-n..10 := register 10-n, n = copies_owed
 enum class StepKind : std::uint8_t {
   push,
   exchange,
-  keep,  // only the copy to the keep target
+  keep,    // only the copy to the keep target
+  settle,  // only the copies owed
 #define ZYLO_ONE_STEPS(k) k, push_##k,
   ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_STEPS)
 #undef ZYLO_ONE_STEPS
@@ -50,6 +59,13 @@ inline constexpr int kStepKinds = static_cast<int>(StepKind::unknown) + 1;
 
 inline constexpr int kMaxStepCodes = 4;  // a step covers one to four codes
 
+// At most eight registers (3..10) can be owed a copy: register 2 must hold
+// its own value, as operations read it.
+inline constexpr int kMaxCopiesOwed = 8;
+// A step per code, the step past position 100, and a settle step at most
+// every eight steps.
+inline constexpr int kMaxSteps = 128;
+
 struct PreparedStep {
   const double* a = nullptr;
   const double* b = nullptr;
@@ -58,6 +74,9 @@ struct PreparedStep {
   // addresses; it fills these in right after the steps are made.
   const void* jump = nullptr;
   StepKind kind = StepKind::end;
+  // The copies owed when the run stops here: before a settle step, at the
+  // step that ends the run, or after this step's pushes at a domain error.
+  std::uint8_t copies_owed = 0;
 };
 
 // The codes are compared in chunks of eight positions from position 1; the
@@ -69,7 +88,8 @@ struct PreparedFunction {
   const FunctionSlot* owner = nullptr;  // the slot the addresses point into
   std::array<std::int16_t, 101> codes{};  // the slot's codes when the steps were made
   std::uint8_t chunks = 0;                // chunks of `codes` that the steps depend on
-  std::array<PreparedStep, 101> steps{};
+  bool recalls_memory = false;            // whether a run must start with memories 1..3 at 0
+  std::array<PreparedStep, kMaxSteps> steps{};
 };
 
 // Values the steps address that belong to no record of the language.

@@ -9,6 +9,10 @@
 // and a keep or store that follows any of them becomes its keep target.
 // Operands are the variables, the recalls of constants, memories and the
 // next literal; a literal past entry 99 is an unknown code.
+//
+// Each step also carries the copies of register 10 owed when the run stops
+// in it (see prepared_function.hpp); a settle step goes before any step
+// whose drop would owe more than kMaxCopiesOwed.
 #include "language/step_preparation.hpp"
 
 #include <tuple>
@@ -144,6 +148,37 @@ int choose_step(const Cursor& cur, PreparedStep& step, int& literals_taken) {
   return 1;
 }
 
+// How a step moves the stack: the pushes before its operation, then at
+// most one drop.
+struct StackMoves {
+  int pushes;
+  int drops;
+};
+
+constexpr StackMoves stack_moves(StepKind k) {
+  switch (k) {
+    case StepKind::push:
+    case StepKind::unknown: return {1, 0};
+#define ZYLO_ONE_MOVES(op) \
+  case StepKind::op: return {0, 0}; \
+  case StepKind::push_##op: return {1, 0};
+    ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_MOVES)
+#undef ZYLO_ONE_MOVES
+#define ZYLO_TWO_MOVES(op)                        \
+  case StepKind::op: return {0, 1};               \
+  case StepKind::op##_operand:                    \
+  case StepKind::op##_reversed: return {1, 1};    \
+  case StepKind::push_##op: return {2, 1};
+    ZYLO_TWO_OPERAND_OPS(ZYLO_TWO_MOVES)
+#undef ZYLO_TWO_MOVES
+    default: return {0, 0};  // exchange, keep, settle and the ends
+  }
+}
+
+// The copies owed after `pushes` pushes: each push moves the owed ones
+// further down, and the deepest falls out of the window.
+constexpr int owed_after_pushes(int owed, int pushes) { return owed > pushes ? owed - pushes : 0; }
+
 bool ends_the_run(StepKind k) {
   return k == StepKind::end || k == StepKind::past_end || k == StepKind::unknown;
 }
@@ -153,11 +188,38 @@ int chunks_for(int last) { return (last + kChunkCodes - 1) / kChunkCodes; }
 static_assert(kLastChunkAt + kChunkCodes - 1 == kCodePositions);
 static_assert(kCodePositions + 1 == std::tuple_size_v<decltype(PreparedFunction::codes)>);
 
+// The step's copies owed (at a stop within it) and the count after it, with
+// a settle step written first where that count would be too high.
+PreparedStep* account_for_moves(PreparedStep* step, int& owed, FunctionMachine& machine) {
+  const StackMoves moves = stack_moves(step->kind);
+  if (owed_after_pushes(owed, moves.pushes) + moves.drops > kMaxCopiesOwed) {
+    step[1] = step[0];
+    step->kind = StepKind::settle;
+    step->a = step->b = nullptr;
+    step->keep = &machine.scratch.discard;
+    step->copies_owed = static_cast<std::uint8_t>(owed);
+    ++step;
+    owed = 0;
+  }
+  owed = owed_after_pushes(owed, moves.pushes);
+  step->copies_owed = static_cast<std::uint8_t>(owed);
+  owed += moves.drops;
+  return step;
+}
+
+bool reads_memory(const FunctionMachine& machine, const PreparedStep& step) {
+  for (const double& memory : machine.scratch.memory)
+    if (step.a == &memory || step.b == &memory) return true;
+  return false;
+}
+
 }  // namespace
 
 void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept {
   Cursor cur{machine, slot, 1, 0};
   int last = kCodePositions;  // the last position the steps depend on
+  int owed = 0;
+  slot.prepared.recalls_memory = false;
   for (PreparedStep* step = slot.prepared.steps.data();; ++step) {
     int literals_taken = 0;
     int count = choose_step(cur, *step, literals_taken);
@@ -172,6 +234,8 @@ void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept {
         }
       }
     }
+    step = account_for_moves(step, owed, machine);
+    if (reads_memory(machine, *step)) slot.prepared.recalls_memory = true;
     // Choosing a step reads past a position only when the code there is an
     // operand, an operation or exch, never past the code that ends the run:
     // the steps depend on the codes up to that one.

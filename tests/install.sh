@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the release build into a scratch prefix as a package would, and
-# checks what the desktop needs: both commands, the menu entry, its icon and
-# the manual pages.
+# checks what the desktop needs: both commands, the menu entry, its icon, the
+# file type of set-up files and the manual pages.
 set -eu
 cd "$(dirname "$0")/.."
 prefix=$(mktemp -d)
@@ -9,7 +9,7 @@ trap 'rm -rf "$prefix"' EXIT
 fail() { echo "install test: $1" >&2; exit 1; }
 
 cmake --install build/release --prefix "$prefix" >/dev/null
-for file in bin/zylometra bin/zylometra-snap share/applications/zylometra.desktop \
+for file in bin/zylometra bin/zylometra-snap share/applications/zylometra.desktop share/mime/packages/zylometra.xml \
             share/icons/hicolor/256x256/apps/zylometra.png \
             share/man/man1/zylometra.1 share/man/man1/zylometra-snap.1; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
@@ -17,6 +17,17 @@ done
 desktop-file-validate "$prefix/share/applications/zylometra.desktop" || fail "the desktop entry is not valid"
 grep -qx 'Categories=Education;Math;' "$prefix/share/applications/zylometra.desktop" ||
   fail "the desktop entry is not in Education;Math"
+# Set-up files: the desktop's MIME database takes the type, *.keys files are
+# of it, and the menu entry opens them, the file named on its command line.
+grep -qx 'MimeType=application/x-zylometra-setup;' "$prefix/share/applications/zylometra.desktop" ||
+  fail "the desktop entry does not open set-up files"
+grep -q '^Exec=zylometra %f$' "$prefix/share/applications/zylometra.desktop" ||
+  fail "the desktop entry does not pass the file to open"
+update-mime-database "$prefix/share/mime" >/dev/null 2>&1 || fail "the MIME database does not take zylometra.xml"
+grep -qx 'application/x-zylometra-setup' "$prefix/share/mime/types" ||
+  fail "the MIME database has no application/x-zylometra-setup"
+grep -q ':application/x-zylometra-setup:\*\.keys' "$prefix/share/mime/globs2" ||
+  fail "*.keys files are not of the set-up type"
 [ "$(identify -format '%wx%h %m' "$prefix/share/icons/hicolor/256x256/apps/zylometra.png")" = "256x256 PNG" ] ||
   fail "the icon is not a 256x256 PNG"
 for page in "$prefix"/share/man/man1/*.1; do
@@ -24,4 +35,8 @@ for page in "$prefix"/share/man/man1/*.1; do
 done
 "$prefix/bin/zylometra-snap" --out "$prefix/run" --keys 'a' && [ -s "$prefix/run/final.png" ] ||
   fail "the installed zylometra-snap does not run"
-echo "ok: installed into a fresh prefix with menu entry, icon and manual pages"
+"$prefix/bin/zylometra-snap" --out "$prefix/run" --setup-out "$prefix/lesson.keys" --keys 'ab<ret>' &&
+  XDG_DATA_DIRS="$prefix/share" XDG_DATA_HOME="$prefix/no-such" \
+    gio info -a standard::content-type "$prefix/lesson.keys" |
+  grep -q 'content-type: application/x-zylometra-setup$' || fail "a saved set-up file is not of the set-up type"
+echo "ok: installed into a fresh prefix with menu entry, icon, set-up file type and manual pages"

@@ -38,9 +38,10 @@ apt_install libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libmpfr-d
   xvfb xdotool imagemagick procps python3 python3-xlib
 # The SVG pictures are rendered by a real SVG renderer and held against the PNGs.
 apt_install librsvg2-bin fonts-dejavu-core
-# The install check's desktop-entry validator and manual-page formatter, and
-# the tools of the speed comparison with gnuplot (bench/versus_gnuplot.sh).
-apt_install desktop-file-utils groff-base gnuplot-nox hyperfine time
+# The install check's desktop-entry validator, MIME database tools and
+# manual-page formatter, and the tools of the speed comparison with gnuplot
+# (bench/versus_gnuplot.sh).
+apt_install desktop-file-utils shared-mime-info libglib2.0-bin groff-base gnuplot-nox time
 # The web page: Debian's emscripten (its optimizer needs node-acorn) and the
 # Chromium its browser test drives with Node.js. The test's driver runs on
 # Debian's own Node.js 18, which is installed unless the machine has a Node.js

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: psf_embed FONT.psf.gz NAME [FONT.psf.gz NAME]...\n");
     return 2;
   }
-  std::printf("// Generated at build time from the kbd console fonts. Do not edit.\n");
+  std::printf("// Generated at build time from the Linux console fonts. Do not edit.\n");
   std::printf("#include \"screen/console_font.hpp\"\n\nnamespace zylo {\n\n");
   for (int i = 1; i + 1 < argc; i += 2) emit_font(argv[i], argv[i + 1]);
   std::printf("}  // namespace zylo\n");

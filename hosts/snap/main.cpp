@@ -9,6 +9,7 @@
 // itself); 2 for a malformed script or unusable arguments, before anything
 // runs; 1 for any other failure. Each failure is one line on standard error.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,8 @@ bool write_file(const std::string& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
+int finish_run(const Arguments& args, const zylo::ProgramContext& program, const zylo::RunResult& result);
+
 int run(int argc, char** argv) {
   Arguments args;
   zylo::CommandOutcome outcome = zylo::read_command_line<Arguments>(kOptions, argc, argv, args, set_script_file);
@@ -131,14 +134,22 @@ int run(int argc, char** argv) {
 
   auto program = std::make_unique<zylo::ProgramContext>();  // too big for the stack
   zylo::FolderPictureSink pictures(args.out_dir, args.pictures);
-  const zylo::RunResult result = zylo::run_script(*program, loaded.script, pictures);
+  // Where the script stops the program everything is written but what
+  // finish_run writes: the process ends there, rather than unwinding the
+  // program and freeing all it built.
+  auto end_here = [&](const std::string& problem) {
+    zylo::RunResult stopped;
+    stopped.error = problem;
+    std::_Exit(finish_run(args, *program, stopped));
+  };
+  return finish_run(args, *program, zylo::run_script(*program, loaded.script, pictures, zylo::run_program, end_here));
+}
+
+// What follows a run: its problem, the set-up file, the program's last words.
+int finish_run(const Arguments& args, const zylo::ProgramContext& program, const zylo::RunResult& result) {
   if (!result.error.empty()) return fail(1, result.error);
-  if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(*program)))
+  if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(program)))
     return fail(1, "cannot write the set-up file " + *args.setup_out);
-  if (result.ended_by_itself && !result.end_message.empty()) {
-    std::fputs(result.end_message.c_str(), stdout);
-    if (result.end_message.back() != '\n') std::fputc('\n', stdout);
-  }
   if (std::fflush(stdout) != 0) return fail(1, "cannot write to standard output");
   return 0;
 }

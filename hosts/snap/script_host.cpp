@@ -43,6 +43,9 @@ bool ScriptHost::keep(const Screen& s, const std::string& name) {
   return false;
 }
 
-void ScriptHost::stop() { throw ProgramStopped{}; }
+void ScriptHost::stop() {
+  if (stopping_) stopping_(error_);
+  throw ProgramStopped{};
+}
 
 }  // namespace zylo

@@ -1,6 +1,7 @@
 #pragma once
 // Playing a key script to the program without a keyboard: the KeyHost that
 // hands out its keys and keeps the pictures it asks for.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,14 +40,21 @@ class MemoryPictureSink : public PictureSink {
   const Screen* find(std::string_view name) const;  // the last one of that name
 };
 
+// Called where a scripted run stops the program, with "" or the problem of
+// a picture that could not be kept. One that ends the process there spares
+// it unwinding the whole program and taking down everything it built.
+using RunStopping = std::function<void(const std::string& error)>;
+
 // Plays a script to the program. Each time the program waits for a key and
 // none is typed ahead, it first keeps the pictures the script asks for at this
 // point, then hands over the next key. When the script is used up it keeps
 // the picture "final" and throws ProgramStopped; it does the same, recording
-// the problem, when a picture cannot be kept.
+// the problem, when a picture cannot be kept. `stopping`, if given, is called
+// before the throw.
 class ScriptHost : public KeyHost {
  public:
-  ScriptHost(const Script& script, PictureSink& sink) : script_(script), sink_(sink) {}
+  ScriptHost(const Script& script, PictureSink& sink, RunStopping stopping = {})
+      : script_(script), sink_(sink), stopping_(std::move(stopping)) {}
   void idle(Screen& s) override;
 
   // Keeps "final" after the program ended by itself; false if that failed.
@@ -61,6 +69,7 @@ class ScriptHost : public KeyHost {
 
   const Script& script_;
   PictureSink& sink_;
+  RunStopping stopping_;
   size_t next_ = 0;
   std::string error_;
 };

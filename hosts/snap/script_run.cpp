@@ -1,17 +1,19 @@
 // Scripted runs of the whole program.
 #include "hosts/snap/script_run.hpp"
 
+#include <utility>
+
 namespace zylo {
 
-RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures, ProgramEntry program) {
-  ScriptHost host(script, pictures);
+RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures, ProgramEntry program,
+                     RunStopping stopping) {
+  ScriptHost host(script, pictures, std::move(stopping));
   ctx.screen.host = &host;
   RunResult result;
   try {
     program(ctx);
     // Ended by itself: the display as it was at that moment.
     result.ended_by_itself = true;
-    result.end_message = ctx.end_message;
     host.keep_final(ctx.screen);
   } catch (const ProgramStopped&) {
   }
@@ -20,10 +22,11 @@ RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pic
   return result;
 }
 
-RunResult run_script(const Script& script, const std::string& out_dir, const PictureOptions& options) {
+RunResult run_script(const Script& script, const std::string& out_dir, const PictureOptions& options,
+                     RunStopping stopping) {
   auto ctx = std::make_unique<ProgramContext>();
   FolderPictureSink pictures(out_dir, options);
-  return run_script(*ctx, script, pictures);
+  return run_script(*ctx, script, pictures, run_program, std::move(stopping));
 }
 
 MemoryRun run_script_in_memory(const Script& script) {

@@ -12,7 +12,6 @@ namespace zylo {
 
 struct RunResult {
   bool ended_by_itself = false;  // the program ended before the script was used up
-  std::string end_message;       // what it wrote when it ended by itself
   std::string error;             // "" unless a picture could not be kept
 };
 
@@ -22,10 +21,12 @@ using ProgramEntry = void (*)(ProgramContext&);
 // Runs a fresh program in `ctx` under the script. The picture "final" shows the
 // display when the script was used up, or when the program ended by itself.
 RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures,
-                     ProgramEntry program = run_program);
+                     ProgramEntry program = run_program, RunStopping stopping = {});
 
 // Pictures as files DIR/NAME.png, .pgm, .txt and .attr (and .svg when asked); DIR must exist.
-RunResult run_script(const Script& script, const std::string& out_dir, const PictureOptions& options = {});
+// `stopping` as for ScriptHost.
+RunResult run_script(const Script& script, const std::string& out_dir, const PictureOptions& options = {},
+                     RunStopping stopping = {});
 
 // Everything kept in memory: the program as the run left it, and every picture.
 struct MemoryRun {

@@ -1,7 +1,6 @@
 // Program entry of the web page: the same program as the window, on the
-// page's canvas. When the program ends by itself (quit, or a function that
-// cannot be read) the page says so and a key starts a fresh run, as a page
-// has no shell to return to.
+// page's canvas. When the program ends by itself (quit) the page says so and
+// a key starts a fresh run, as a page has no shell to return to.
 //
 // A set-up in the page's address (zylometra.html#keys=SCRIPT, the script
 // URL-encoded, as F2 makes it) is typed ahead of the first run, read as
@@ -45,12 +44,6 @@ std::string type_address_script(zylo::PageHost& host) {
   return "";
 }
 
-std::string end_notice(const std::string& end_message) {
-  std::string notice = "The program has ended. Press any key to start it again.";
-  if (!end_message.empty()) notice = end_message + " - " + notice;
-  return notice;
-}
-
 }  // namespace
 
 int main() {
@@ -63,7 +56,7 @@ int main() {
     host.share_setups_from([&ctx] { return zylo::setup_script(*ctx); });
     zylo::run_program(*ctx);
     host.present(ctx->screen);
-    host.show_notice(end_notice(ctx->end_message));
+    host.show_notice("The program has ended. Press any key to start it again.");
     zylo::wait_key(ctx->screen);
     host.show_notice("");
   }

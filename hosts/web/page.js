@@ -10,6 +10,7 @@ Module.zylometraPage = (function () {
   var canvas = document.getElementById('display');
   var context = canvas.getContext('2d', { alpha: false });
   var notice = document.getElementById('notice');
+  var keysHint = document.getElementById('keys-hint');
   var setupBar = document.getElementById('setup');
   var setupLink = document.getElementById('setup-link');
   var setupCopied = document.getElementById('setup-copied');
@@ -37,9 +38,10 @@ Module.zylometraPage = (function () {
   function pixelRatio() { return window.devicePixelRatio || 1; }
 
   // The page's room for the picture, in device pixels: the window less the
-  // set-up link under the display when it is shown.
+  // line of the picture keys under the display, and the set-up link when it
+  // is shown.
   function room() {
-    var below = setupBar.hidden ? 0 : setupBar.offsetHeight;
+    var below = keysHint.offsetHeight + (setupBar.hidden ? 0 : setupBar.offsetHeight);
     return { width: Math.floor(window.innerWidth * pixelRatio()),
              height: Math.floor(Math.max(0, window.innerHeight - below) * pixelRatio()) };
   }
@@ -67,9 +69,18 @@ Module.zylometraPage = (function () {
     return '';
   }
 
+  // F12 saves the picture as shown, Shift+F12 as SVG, Ctrl+F12 both for
+  // print: downloads, as the window saves files (picture_keys.hpp).
+  function pictureEventOf(event) {
+    if (event.key !== 'F12' || event.altKey || event.metaKey) return null;
+    return 'picture:' + (event.ctrlKey ? 'print' : event.shiftKey ? 'svg' : 'shown');
+  }
+
   // The program's name for a key press, or null for keys the browser keeps.
   function keyEventOf(event) {
     if (event.metaKey || event.isComposing) return null;
+    var picture = pictureEventOf(event);
+    if (picture) return picture;
     var altGraph = event.getModifierState && event.getModifierState('AltGraph');
     var typed = Array.from(event.key).length === 1;
     if (namedKeys.indexOf(event.key) >= 0) return event.altKey ? null : 'key:' + event.key;
@@ -96,6 +107,18 @@ Module.zylometraPage = (function () {
     event.preventDefault();  // no scrolling on arrows or space, no find on Ctrl+G
     queued.push(keyEvent);
   });
+
+  // --- downloads ---
+
+  function download(blob, name) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  }
 
   // --- set-up links ---
 
@@ -219,6 +242,16 @@ Module.zylometraPage = (function () {
       }
       return 0;
     },
+    // texels: the picture as shown, bytes red, green, blue, alpha per pixel.
+    downloadPicture: function (texels, width, height, name) {
+      var picture = document.createElement('canvas');
+      picture.width = width;
+      picture.height = height;
+      var image = new ImageData(new Uint8ClampedArray(texels.buffer, texels.byteOffset, texels.length), width, height);
+      picture.getContext('2d').putImageData(image, 0, 0);
+      picture.toBlob(function (blob) { download(blob, name); }, 'image/png');
+    },
+    downloadText: function (text, type, name) { download(new Blob([text], { type: type }), name); },
     showNotice: showNotice,
     addressScript: addressScript,
     shareSetup: shareSetup,

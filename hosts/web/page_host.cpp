@@ -3,10 +3,14 @@
 
 #include <emscripten.h>
 
+#include <ctime>
 #include <string>
 #include <utility>
 
+#include "hosts/picture_keys.hpp"
 #include "hosts/placement.hpp"
+#include "hosts/sharp_scale.hpp"
+#include "hosts/svg_picture.hpp"
 #include "hosts/web/browser_keys.hpp"
 #include "hosts/web/page_frame.hpp"
 
@@ -52,12 +56,61 @@ EM_JS(int, page_take_key_event, (char* buffer, int capacity), {
   return Module.zylometraPage.takeKeyEvent(buffer, capacity);
 });
 
+EM_JS(void, page_download_picture, (const std::uint32_t* texels, int width, int height, const char* name), {
+  Module.zylometraPage.downloadPicture(HEAPU8.slice(texels, texels + width * height * 4), width, height,
+                                       UTF8ToString(name));
+});
+
+EM_JS(void, page_download_text, (const char* text, const char* type, const char* name), {
+  Module.zylometraPage.downloadText(UTF8ToString(text), UTF8ToString(type), UTF8ToString(name));
+});
+
 EM_JS(void, page_show_notice, (const char* text), { Module.zylometraPage.showNotice(UTF8ToString(text)); });
 
 EM_JS(void, page_share_setup, (const char* script), { Module.zylometraPage.shareSetup(UTF8ToString(script)); });
 
 // The page's request for a link to the set-up (F2).
 constexpr std::string_view kShareSetupEvent = "share:setup";
+
+// The page's picture key events (page.js): "picture:" and the key's name.
+constexpr std::string_view kPictureEventPrefix = "picture:";
+struct PictureEvent {
+  std::string_view name;
+  PictureKey key;
+};
+constexpr PictureEvent kPictureEvents[] = {
+    {"shown", PictureKey::shown}, {"svg", PictureKey::svg}, {"print", PictureKey::print}};
+
+std::tm local_time_now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+// The browser downloads the files of a picture key, named as the window names them.
+void download_pictures(const Screen& s, PictureKey key) {
+  const std::string stem = picture_stem(local_time_now());
+  for (const PictureKeyFile& file : files_of(key)) {
+    const std::string name = stem + file.ending;
+    const std::array<std::uint32_t, 16> colours = picture_colours(s, file.rendition);
+    if (file.format == PictureFormat::svg) {
+      page_download_text(encode_svg(s, colours).c_str(), "image/svg+xml", name.c_str());
+    } else {
+      // render_indexed's defaults are the picture files' frame: blinking text shown, no cursor.
+      const std::vector<std::uint32_t> texels = shown_picture(render_indexed(s), canvas_texels(colours));
+      page_download_picture(texels.data(), kShownWidth, kShownHeight, name.c_str());
+    }
+  }
+}
+
+std::optional<PictureKey> picture_key_of(std::string_view event) {
+  if (!event.starts_with(kPictureEventPrefix)) return std::nullopt;
+  event.remove_prefix(kPictureEventPrefix.size());
+  for (const PictureEvent& picture : kPictureEvents)
+    if (event == picture.name) return picture.key;
+  return std::nullopt;
+}
 
 // The key wait's picture for the page's test hooks: the frame as picture
 // files show it (blink visible, no cursor) and the character grid.
@@ -88,7 +141,7 @@ void PageHost::idle(Screen& s) {
 }
 
 void PageHost::type_ahead(std::vector<std::string> keys) {
-  for (std::string& key : keys) pending_.push_back({std::move(key)});
+  for (std::string& key : keys) pending_.push_back({std::move(key), false, std::nullopt});
 }
 
 // Moves the key presses the page has queued behind the pending ones.
@@ -97,10 +150,14 @@ void PageHost::take_page_events() {
   for (int length; (length = page_take_key_event(event, kKeyEventCapacity)) > 0;) {
     const std::string_view text(event, static_cast<size_t>(length));
     if (text == kShareSetupEvent) {
-      pending_.push_back({"", true});
+      pending_.push_back({"", true, std::nullopt});
       continue;
     }
-    for (std::string& key : keys_of_browser_event(text)) pending_.push_back({std::move(key)});
+    if (text.starts_with(kPictureEventPrefix)) {
+      if (const std::optional<PictureKey> key = picture_key_of(text)) pending_.push_back({"", false, key});
+      continue;
+    }
+    for (std::string& key : keys_of_browser_event(text)) pending_.push_back({std::move(key), false, std::nullopt});
   }
 }
 
@@ -110,11 +167,14 @@ bool PageHost::hand_next_key(Screen& s) {
   while (!pending_.empty()) {
     PageEvent next = std::move(pending_.front());
     pending_.pop_front();
-    if (!next.share_setup) {
+    if (next.picture) {
+      download_pictures(s, *next.picture);
+    } else if (!next.share_setup) {
       s.keys.push_back(std::move(next.key));
       return true;
+    } else if (setup_script_) {
+      page_share_setup(setup_script_().c_str());
     }
-    if (setup_script_) page_share_setup(setup_script_().c_str());
   }
   return false;
 }

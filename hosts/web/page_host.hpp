@@ -13,19 +13,22 @@
 //
 // Keys typed ahead (a set-up in the page's address) come first, one each time
 // the program reads the keyboard, and the page's keys follow them in the order
-// pressed. F2 shares the set-up as a link when the program has taken every key
-// pressed before it.
+// pressed. F2 shares the set-up as a link, and F12, Shift+F12 and Ctrl+F12
+// download the window's picture files (hosts/picture_keys.hpp), when the
+// program has taken every key pressed before them.
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "hosts/picture_keys.hpp"
+#include "hosts/sharp_scale.hpp"
 #include "screen/render.hpp"
 #include "screen/screen.hpp"
-#include "hosts/sharp_scale.hpp"
 
 namespace zylo {
 
@@ -57,10 +60,12 @@ class PageHost : public KeyHost {
     bool operator==(const FrameSource&) const = default;
   };
 
-  // A key for the program, or (empty) the request to share the set-up.
+  // A key for the program, or (empty) the request to share the set-up or to
+  // download pictures; requests are answered when the keys before them are taken.
   struct PageEvent {
     std::string key;
     bool share_setup = false;
+    std::optional<PictureKey> picture;
   };
   void take_page_events();
   bool hand_next_key(Screen& s);  // false when nothing is pending

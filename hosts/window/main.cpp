@@ -93,12 +93,6 @@ int main(int argc, char** argv) {
   window->save_setups_from([&ctx] { return zylo::setup_script(*ctx); });
   try {
     zylo::run_program(*ctx);
-    if (!ctx->end_message.empty()) {
-      // The terminal keeps what the program said on ending; the window keeps it on
-      // the screen until a key, so a user started from the desktop menu reads it too.
-      std::fprintf(stderr, "%s\n", ctx->end_message.c_str());
-      zylo::wait_key(ctx->screen);
-    }
   } catch (const zylo::ProgramStopped&) {
     // The window was closed.
   } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hosts/picture_files.hpp"
+#include "hosts/svg_picture.hpp"
 
 namespace zylo {
 
@@ -27,16 +28,6 @@ std::string write_all(std::FILE* file, const std::vector<std::uint8_t>& bytes) {
   return std::strerror(written ? errno : write_errno);
 }
 
-// zylometra-YYYY-MM-DD-HHMMSS, then -2, -3, ... and the extension.
-std::string stamped_name(const std::tm& local_time, int attempt, const char* extension) {
-  char stamp[64];  // room for any int the fields may hold
-  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d-%02d%02d%02d", local_time.tm_year + 1900, local_time.tm_mon + 1,
-                local_time.tm_mday, local_time.tm_hour, local_time.tm_min, local_time.tm_sec);
-  std::string name = std::string("zylometra-") + stamp;
-  if (attempt > 1) name += "-" + std::to_string(attempt);
-  return name + extension;
-}
-
 using FileNamer = std::string (*)(const std::tm& local_time, int attempt);
 
 // Writes `bytes` as a new file in `folder` under the first free name.
@@ -48,24 +39,24 @@ ScreenshotResult save_new_file(const std::vector<std::uint8_t>& bytes, const std
     const std::filesystem::path path = folder / name_of(local_time, attempt);
     std::FILE* file = create_new_file(path);
     if (!file && errno == EEXIST) continue;
-    if (!file) return {{}, "cannot write " + path.string() + ": " + std::strerror(errno)};
+    if (!file) return {{}, "cannot write " + path.string() + ": " + std::strerror(errno), {}};
     if (std::string error = write_all(file, bytes); !error.empty()) {
       std::filesystem::remove(path, made);  // no half-written file left behind
-      return {{}, "cannot write " + path.string() + ": " + error};
+      return {{}, "cannot write " + path.string() + ": " + error, {}};
     }
-    return {path, ""};
+    return {path, "", {path}};
   }
-  return {{}, "no free file name in " + folder.string()};
+  return {{}, "no free file name in " + folder.string(), {}};
 }
 
 }  // namespace
 
 std::string screenshot_file_name(const std::tm& local_time, int attempt) {
-  return stamped_name(local_time, attempt, ".png");
+  return picture_stem(local_time, attempt) + files_of(PictureKey::shown).front().ending;
 }
 
 std::string setup_file_name(const std::tm& local_time, int attempt) {
-  return stamped_name(local_time, attempt, ".keys");
+  return picture_stem(local_time, attempt) + ".keys";
 }
 
 std::filesystem::path screenshot_folder(const char* pictures_dir, const std::filesystem::path& start_dir) {
@@ -73,11 +64,44 @@ std::filesystem::path screenshot_folder(const char* pictures_dir, const std::fil
   return start_dir / pictures_dir;  // an absolute value replaces start_dir
 }
 
-ScreenshotResult save_screenshot(const Screen& s, const std::filesystem::path& folder, const std::tm& local_time) {
-  const IndexedFrame frame = picture_frame(s);
-  const std::vector<std::uint8_t> png = encode_png(frame, frame_palette(s));
-  if (png.empty()) return {{}, "cannot encode the picture"};
-  return save_new_file(png, folder, local_time, screenshot_file_name);
+std::vector<std::uint8_t> picture_key_bytes(const Screen& s, const PictureKeyFile& file) {
+  if (file.format == PictureFormat::png) return picture_png(s, PngSize::shown, file.rendition);
+  const std::string svg = encode_svg(s, picture_colours(s, file.rendition));
+  return std::vector<std::uint8_t>(svg.begin(), svg.end());
+}
+
+ScreenshotResult save_screenshot(const Screen& s, const std::filesystem::path& folder, const std::tm& local_time,
+                                 PictureKey key) {
+  const std::vector<PictureKeyFile>& files = files_of(key);
+  std::vector<std::vector<std::uint8_t>> contents;
+  for (const PictureKeyFile& file : files) {
+    contents.push_back(picture_key_bytes(s, file));
+    if (contents.back().empty()) return {{}, "cannot encode the picture", {}};
+  }
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
+    ScreenshotResult result;
+    bool taken = false;
+    for (size_t i = 0; i < files.size() && !taken && result.error.empty(); ++i) {
+      const std::filesystem::path path = folder / (picture_stem(local_time, attempt) + files[i].ending);
+      std::FILE* file = create_new_file(path);
+      if (!file && errno == EEXIST) taken = true;
+      else if (!file) result.error = "cannot write " + path.string() + ": " + std::strerror(errno);
+      else if (std::string error = write_all(file, contents[i]); !error.empty())
+        result.error = "cannot write " + path.string() + ": " + error, result.paths.push_back(path);
+      else result.paths.push_back(path);
+    }
+    if (taken || !result.error.empty()) {
+      // No half-saved set left behind: the files of this try go again.
+      for (const std::filesystem::path& path : result.paths) std::filesystem::remove(path, made);
+      if (taken) continue;
+      return {{}, result.error, {}};
+    }
+    result.path = result.paths.front();
+    return result;
+  }
+  return {{}, "no free file name in " + folder.string(), {}};
 }
 
 ScreenshotResult save_setup_file(const std::string& script, const std::filesystem::path& folder,
@@ -87,6 +111,9 @@ ScreenshotResult save_setup_file(const std::string& script, const std::filesyste
 
 std::string screenshot_title(const ScreenshotResult& result) {
   if (!result.error.empty()) return "ZYLOMETRA - screenshot not saved: " + result.error;
+  if (result.paths.size() > 1)
+    return "ZYLOMETRA - pictures for print saved as " + result.paths.front().string() + " and " +
+           result.paths.back().filename().string();
   return "ZYLOMETRA - screenshot saved as " + result.path.string();
 }
 

@@ -1,17 +1,21 @@
 #pragma once
-// Files the window saves: screenshots of the emulated display (F12) and
-// set-up files (F2).
+// Files the window saves: pictures of the emulated display, taken by the
+// picture keys (hosts/picture_keys.hpp), and set-up files (F2).
 //
-// A screenshot is the display as the program holds it, at the mode's native
-// size in its palette colours: the same picture zylometra-snap writes as
-// NAME.png, whatever the size of the window. Its file is named with the local
-// date and time, zylometra-2026-12-20-031502.png, and goes into
+// F12 saves the picture as shown, 1280 by 960, Shift+F12 the same as SVG,
+// Ctrl+F12 both in the print rendition: the files zylometra-snap writes with
+// --png shown, --svg and --print, whatever the size of the window, showing
+// the display as the program holds it (no cursor). Files are named with the
+// local date and time, zylometra-2026-12-20-031502.png, and go into
 // $XDG_PICTURES_DIR when that is set, otherwise into the folder the program
 // was started from. Nothing here knows SDL, so it is tested like any library.
 #include <ctime>
 #include <filesystem>
 #include <string>
 
+#include <vector>
+
+#include "hosts/picture_keys.hpp"
 #include "screen/screen.hpp"
 
 namespace zylo {
@@ -27,15 +31,21 @@ std::string screenshot_file_name(const std::tm& local_time, int attempt = 1);
 std::filesystem::path screenshot_folder(const char* pictures_dir, const std::filesystem::path& start_dir);
 
 struct ScreenshotResult {
-  std::filesystem::path path;  // the file written; empty when none was
-  std::string error;           // "" when the picture was saved
+  std::filesystem::path path;                // the (first) file written; empty when none was
+  std::string error;                         // "" when the pictures were saved
+  std::vector<std::filesystem::path> paths;  // every file written
 };
 
-// Writes the picture of `s` as a new file in `folder` (created if missing)
-// under the first free name for `local_time`; never replaces a file.
-ScreenshotResult save_screenshot(const Screen& s, const std::filesystem::path& folder, const std::tm& local_time);
+// The bytes of one picture file of a key.
+std::vector<std::uint8_t> picture_key_bytes(const Screen& s, const PictureKeyFile& file);
 
-// What the window title says for a while after F12.
+// Writes the pictures `key` saves of `s` as new files in `folder` (created if
+// missing) under the first stem free for all of them at `local_time`; never
+// replaces a file.
+ScreenshotResult save_screenshot(const Screen& s, const std::filesystem::path& folder, const std::tm& local_time,
+                                 PictureKey key = PictureKey::shown);
+
+// What the window title says for a while after a picture key.
 std::string screenshot_title(const ScreenshotResult& result);
 
 // The name of a set-up file: zylometra-YYYY-MM-DD-HHMMSS.keys, and -2, -3, ...

@@ -53,6 +53,13 @@ int sooner_of(int a_ms, int b_ms) {
   return a_ms < b_ms ? a_ms : b_ms;
 }
 
+// F12 alone, with Shift or with Ctrl.
+PictureKey picture_key_of(Uint16 modifiers) {
+  if (modifiers & KMOD_CTRL) return PictureKey::print;
+  if (modifiers & KMOD_SHIFT) return PictureKey::svg;
+  return PictureKey::shown;
+}
+
 constexpr const char* kNoDisplay =
     "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); zylometra-snap draws without one";
 
@@ -149,7 +156,7 @@ void WindowHost::take_key_down(Screen& s, const SDL_Event& event) {
     return;
   }
   if (keysym.sym == SDLK_F12) {
-    if (!event.key.repeat) take_screenshot(s);
+    if (!event.key.repeat) take_screenshot(s, picture_key_of(keysym.mod));
     return;
   }
   if (keysym.sym == SDLK_F2) {
@@ -159,9 +166,9 @@ void WindowHost::take_key_down(Screen& s, const SDL_Event& event) {
   if (auto key = key_of_key_press(keysym)) s.keys.push_back(std::move(*key));
 }
 
-void WindowHost::take_screenshot(const Screen& s) {
+void WindowHost::take_screenshot(const Screen& s, PictureKey key) {
   const std::filesystem::path folder = screenshot_folder(std::getenv("XDG_PICTURES_DIR"), start_dir_);
-  const ScreenshotResult result = save_screenshot(s, folder, local_time_now());
+  const ScreenshotResult result = save_screenshot(s, folder, local_time_now(), key);
   show_title_for_a_while(screenshot_title(result));
 }
 

@@ -12,9 +12,10 @@
 //   costs no CPU;
 // - throws ProgramStopped when the window is closed.
 //
-// F12 saves a screenshot and F2 a set-up file (hosts/window/screenshot.hpp),
-// and each says so in the title for two seconds; like the fullscreen keys they
-// never reach the program.
+// F12 saves the picture as shown, Shift+F12 as SVG, Ctrl+F12 both for print,
+// and F2 a set-up file (hosts/window/screenshot.hpp); each says what was saved
+// in the title for two seconds; like the fullscreen keys they never reach the
+// program.
 //
 // Keys typed ahead by type_ahead come first, one each time the program reads
 // the keyboard; keys typed meanwhile wait behind them.
@@ -27,8 +28,9 @@
 #include <string>
 #include <vector>
 
-#include "screen/render.hpp"
+#include "hosts/picture_keys.hpp"
 #include "hosts/sharp_scale.hpp"
+#include "screen/render.hpp"
 #include "screen/screen.hpp"
 
 struct SDL_Window;
@@ -64,7 +66,7 @@ class WindowHost : public KeyHost {
   void take_event(Screen& s, const SDL_Event& event);
   void take_key_down(Screen& s, const SDL_Event& event);
   void toggle_fullscreen();
-  void take_screenshot(const Screen& s);
+  void take_screenshot(const Screen& s, PictureKey key);
   void save_setup();
   void show_title_for_a_while(const std::string& title);
   bool hand_typed_ahead_key(Screen& s);

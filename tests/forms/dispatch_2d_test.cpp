@@ -124,7 +124,6 @@ TEST(Validate2d, QuitEndsWithoutLookingAtTheChecks) {
   EXPECT_EQ(run.ctx->form.entry, 1);
   EXPECT_EQ(run.ctx->screen.info.mode, 0);
   EXPECT_EQ(run.ctx->settings.return_to_menu, "yes") << "the quit answer is looked at first";
-  EXPECT_TRUE(run.ctx->end_message.empty());
 }
 
 TEST(Validate2d, ReturnToOpeningMenuRestartsWithTheAnswerSetBack) {
@@ -188,11 +187,11 @@ TEST(Validate2d, WaitLineStandsOnRowOneInTheColoursOfTheNewScreen) {
     s.display_mode = row.display_mode;
     s.f_of_x = s.f_of_t = "x)";  // the infix reader cannot read it: the screen stays as it is
     const Dispatched run = dispatch(s);
-    const Screen& screen = run.ctx->screen;
-    EXPECT_EQ(run.stage, Stage::ended);
+    ASSERT_TRUE(run.shown) << "the message waits for a key";
+    const Screen& screen = *run.shown;
+    EXPECT_EQ(run.stage, Stage::form_2d_after_error);
     EXPECT_EQ(text_row(screen, 1).substr(0, 29), "Wait while I think...........");
     EXPECT_EQ(text_row(screen, 2).substr(0, 20), "error in functionx) ");
-    EXPECT_EQ(run.ctx->end_message, "error in functionx) ");
     if (std::string(row.display_mode) == "ega") {
       EXPECT_EQ(cell_at(screen, 1, 1).fg, 8);
       EXPECT_EQ(screen.palette[0], 32) << "background colour 32";
@@ -200,13 +199,29 @@ TEST(Validate2d, WaitLineStandsOnRowOneInTheColoursOfTheNewScreen) {
   }
 }
 
-TEST(Validate2d, UnreadableSecondParametricFunctionEndsTheProgram) {
-  PlotSettings s = settings_2d(CoordKind::parametric);
-  s.g_of_t = "()";
-  const Dispatched run = dispatch(s);
-  EXPECT_EQ(run.stage, Stage::ended);
-  EXPECT_EQ(run.ctx->end_message, "error in function() ");
-  EXPECT_EQ(text_row(run.ctx->screen, 2).substr(0, 20), "error in function() ");
+// The message waits for a key; then the form comes back at the entry of the
+// text that could not be read, the colours as they were.
+TEST(Validate2d, UnreadableFunctionGoesBackToItsEntry) {
+  struct Row {
+    CoordKind kind;
+    std::string PlotSettings::*text;
+    int entry;
+  };
+  for (Row row : {Row{CoordKind::rectangular, &PlotSettings::f_of_x, 2}, Row{CoordKind::polar, &PlotSettings::f_of_t, 2},
+                  Row{CoordKind::parametric, &PlotSettings::f_of_t, 2},
+                  Row{CoordKind::parametric, &PlotSettings::g_of_t, 3}}) {
+    PlotSettings s = settings_2d(row.kind);
+    s.*row.text = "()";
+    s.color_mode = "same";
+    const Dispatched run = dispatch(s);
+    EXPECT_EQ(run.stage, Stage::form_2d_after_error);
+    EXPECT_EQ(run.ctx->form.entry, row.entry);
+    ASSERT_TRUE(run.shown);
+    EXPECT_EQ(text_row(*run.shown, 2).substr(0, 20), "error in function() ");
+    EXPECT_EQ(run.ctx->settings.*row.text, "()");
+    EXPECT_EQ(run.ctx->settings.curve_color, s.curve_color) << "no colour step for a graph not drawn";
+    EXPECT_EQ(run.ctx->settings.second_color, s.second_color);
+  }
 }
 
 TEST(Validate2d, EmptyFunctionTextGoesAsASingleBlank) {

@@ -183,17 +183,36 @@ TEST(Validate3d, QuitAndReturnToMenuComeBeforeTheChecks) {
   EXPECT_EQ(menu.settings.return_to_menu, "no ");
 }
 
-TEST(Validate3d, WaitLineOnTheGraphicsScreenInPlotColours) {
-  // An unreadable curve text ends the run right after the wait line.
-  ProgramContext ctx;
-  PlotSettings s = settings_3d(CoordKind::parametric);
-  s.g_of_t = "()";
-  EXPECT_EQ(plot_3d_from_settings(ctx, s), Stage::ended);
-  EXPECT_EQ(ctx.screen.info.mode, 9);
-  EXPECT_EQ(text_row(ctx.screen, 1).substr(0, 29), "Wait while I think...........");
-  EXPECT_EQ(cell_at(ctx.screen, 1, 1).fg, 8);
-  EXPECT_EQ(text_row(ctx.screen, 2).substr(0, 20), "error in function() ");
-  EXPECT_EQ(ctx.request.display_letter, 'e');
+// An unreadable text shows its message under the wait line until a key; then
+// the form comes back at that text's entry, the colours as they were.
+TEST(Validate3d, UnreadableTextWaitsForAKeyAndGoesBackToItsEntry) {
+  struct Row {
+    CoordKind kind;
+    std::string PlotSettings::*text;
+    int entry;
+  };
+  for (Row row : {Row{CoordKind::parametric, &PlotSettings::f_of_uv, 1},
+                  Row{CoordKind::parametric, &PlotSettings::h_of_uv, 3},
+                  Row{CoordKind::parametric, &PlotSettings::g_of_t, 6},
+                  Row{CoordKind::rectangular, &PlotSettings::f_of_x, 1},
+                  Row{CoordKind::rectangular, &PlotSettings::h_of_t, 7}}) {
+    ProgramContext ctx;
+    testing::KeyFeeder keys({"a"});
+    ctx.screen.host = &keys;
+    PlotSettings s = settings_3d(row.kind);
+    s.draw_curve = "yes";
+    s.*row.text = "()";
+    EXPECT_EQ(plot_3d_from_settings(ctx, s), Stage::form_3d_after_error);
+    EXPECT_EQ(keys.used(), 1u) << "one key after the message";
+    EXPECT_EQ(ctx.form.entry, row.entry);
+    EXPECT_EQ(ctx.screen.info.mode, 9);
+    EXPECT_EQ(text_row(ctx.screen, 1).substr(0, 29), "Wait while I think...........");
+    EXPECT_EQ(cell_at(ctx.screen, 1, 1).fg, 8);
+    EXPECT_EQ(text_row(ctx.screen, 2).substr(0, 20), "error in function() ");
+    EXPECT_EQ(ctx.request.display_letter, 'e');
+    EXPECT_EQ(ctx.settings.curve_color, s.curve_color) << "no colour step for a graph not drawn";
+    EXPECT_EQ(ctx.settings.second_color, s.second_color);
+  }
 }
 
 TEST(Validate3d, DispatchGoesToThePlotterOfTheKind) {
@@ -205,7 +224,7 @@ TEST(Validate3d, DispatchGoesToThePlotterOfTheKind) {
   par.f_of_x = "()";
   EXPECT_EQ(check(par).stage, Stage::form_3d_start);
   par.f_of_uv = "()";
-  EXPECT_EQ(check(par).stage, Stage::ended);
+  EXPECT_EQ(check(par).stage, Stage::form_3d_after_error);
 }
 
 }  // namespace

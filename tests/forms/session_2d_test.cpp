@@ -26,7 +26,7 @@ TEST(Session2d, RectangularPlotBackToTheFormAndOverTheOldGraph) {
       "a<snap form>"
       "<up><up><up><up><ret><down><down><down><down><down>cos x<esc><snap second>"
       "a");
-  ASSERT_FALSE(run.result.ended_by_itself) << run.result.end_message;
+  ASSERT_FALSE(run.result.ended_by_itself);
 
   const Screen& first = picture(run, "first");
   EXPECT_EQ(first.info.mode, 9);
@@ -67,14 +67,14 @@ TEST(Session2d, RectangularPlotBackToTheFormAndOverTheOldGraph) {
 // The other two kinds, each drawn and back to its form.
 TEST(Session2d, PolarAndParametricPlots) {
   const MemoryRun polar = run_session("<ret><ret><ret><ret><down>1+cos t<esc><snap plot>a");
-  ASSERT_FALSE(polar.result.ended_by_itself) << polar.result.end_message;
+  ASSERT_FALSE(polar.result.ended_by_itself);
   EXPECT_EQ(picture(polar, "plot").info.mode, 9);
   EXPECT_GT(count_pixels(picture(polar, "plot"), 11), 200);
   EXPECT_EQ(cells_text(polar.final_screen(), 4, 1, 29), " function: r = f(t) = 1+cos t");
 
   const MemoryRun parametric = run_session(
       "<ret><ret><down>cos(6.2832*t)<down>sin(6.2832*t)<down><down><down>-1<down><down>-1<esc><snap plot>a");
-  ASSERT_FALSE(parametric.result.ended_by_itself) << parametric.result.end_message;
+  ASSERT_FALSE(parametric.result.ended_by_itself);
   EXPECT_GT(count_pixels(picture(parametric, "plot"), 11), 200);
   EXPECT_EQ(cells_text(parametric.final_screen(), 3, 23, 13), "cos(6.2832*t)");
   EXPECT_EQ(parametric.program->settings.y_min, -1);
@@ -94,7 +94,7 @@ TEST(Session2d, EscFromTheEditorStoresAndChecks) {
 // A function emptied with ^T goes to the translator as one space and plots.
 TEST(Session2d, EmptiedFunctionStillPlots) {
   const MemoryRun run = run_session("<ret><ret><ret><down><right><^t><esc><snap plot>a");
-  ASSERT_FALSE(run.result.ended_by_itself) << run.result.end_message;
+  ASSERT_FALSE(run.result.ended_by_itself);
   EXPECT_EQ(run.program->settings.f_of_x, "");
   EXPECT_EQ(picture(run, "plot").info.mode, 9);
   EXPECT_EQ(run.final_screen().info.mode, 0);

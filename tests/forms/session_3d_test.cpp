@@ -29,7 +29,7 @@ TEST(Session3d, RectangularSurfacePlotCaptionsAndBackToTheForm) {
       "<down>x*x-y*y<down><down><down><down><down><down><down><down>"  // entry 11
       "-1<down>1<down>-1<down>1<down>-1<down>1<esc>"
       "<snap plot>a<snap captions>a<snap form>");
-  ASSERT_FALSE(run.result.ended_by_itself) << run.result.end_message;
+  ASSERT_FALSE(run.result.ended_by_itself);
 
   const Screen& plot = picture(run, "plot");
   EXPECT_EQ(plot.info.mode, 9);
@@ -70,7 +70,7 @@ TEST(Session3d, ParametricSurfaceInCgaHi) {
       "<ret><ret><ret><ret><ret>"
       "<down>u<down>v<down>u*v<down><down><down><down><down><down><down><ret><ret><esc>"
       "<snap plot>a<snap captions>a");
-  ASSERT_FALSE(run.result.ended_by_itself) << run.result.end_message;
+  ASSERT_FALSE(run.result.ended_by_itself);
   EXPECT_EQ(picture(run, "plot").info.mode, 2);
   EXPECT_GT(lit_pixels(picture(run, "plot")), 1000);
   EXPECT_EQ(text_row(picture(run, "captions"), 23), padded("x = u; y = v; z = u*v"));

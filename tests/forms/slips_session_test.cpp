@@ -29,6 +29,58 @@ int count_pixels_in_row(const Screen& s, int y, int attribute) {
 // Welcome, help, RETURN to "rectangular", down to the function.
 const std::string kToRectangularFunction = "ab<ret><down>";
 
+// A function that cannot be read no longer ends the program: its message
+// stays until a key, then the form comes back with every value as it was
+// typed and the function's entry selected, ready to be mended.
+TEST(Slips, AnUnreadableFunctionBringsTheFormBackAtItsEntry) {
+  for (const char* text : {"(x+1)*(x-2", "sin(x", "sin(x))", "()"}) {
+    const MemoryRun run = run_session(kToRectangularFunction + text +
+                                      "<down><down><down>-3<down>3<esc><snap message>a<snap back>");
+    ASSERT_FALSE(run.result.ended_by_itself) << text;
+    const Screen& message = picture(run, "message");
+    EXPECT_EQ(message.info.mode, 9) << text;
+    EXPECT_EQ(cells_text(message, 1, 1, 29), "Wait while I think...........");
+    EXPECT_EQ(cells_text(message, 2, 1, 80), "error in function" + std::string(text) + std::string(63 - std::string(text).size(), ' '));
+
+    const Screen& back = picture(run, "back");
+    EXPECT_EQ(back.info.mode, 0) << text;
+    EXPECT_EQ(cells_text(back, 4, 23, 56), std::string(text) + std::string(56 - std::string(text).size(), ' '));
+    EXPECT_TRUE(testing::cells_colored(back, 4, 23, 56, 14, 1)) << "the function's entry is selected";
+    EXPECT_EQ(cells_text(back, 8, 1, 40), "Limits: min x = -3           max x =  3 ");
+    EXPECT_EQ(run.program->form.entry, 2);
+    EXPECT_EQ(run.program->settings.f_of_x, text);
+  }
+}
+
+// Mended where it stands, the function is drawn; the colours were not stepped
+// for the graph that was not drawn, so it takes the first curve's colour.
+TEST(Slips, AMendedFunctionIsDrawnInTheColourItWouldHaveHad) {
+  const MemoryRun run = run_session(kToRectangularFunction +
+                                    "sin(x<esc>a<right><right><right><right><right><right>)<esc><snap plot>a");
+  ASSERT_FALSE(run.result.ended_by_itself);
+  EXPECT_EQ(run.program->settings.f_of_x, "sin(x)");
+  EXPECT_EQ(cells_text(picture(run, "plot"), 23, 1, 14), "f(x) = sin(x) ");
+  EXPECT_GT(count_pixels(picture(run, "plot"), 11), 300);
+}
+
+// The same on the 3-D form: the third surface function is selected there.
+TEST(Slips, AnUnreadableSurfaceFunctionBringsThe3dFormBackAtItsEntry) {
+  const MemoryRun run = run_session("ab<ret><ret><ret><down>cos u<down>sin u<down>sin(v))<esc>a<snap back>");
+  ASSERT_FALSE(run.result.ended_by_itself);
+  const Screen& back = picture(run, "back");
+  EXPECT_EQ(run.program->form.entry, 3);
+  EXPECT_EQ(cells_text(back, 5, 25, 7), "sin(v))");
+  EXPECT_TRUE(testing::cells_colored(back, 5, 25, 7, 14, 1));
+  EXPECT_EQ(cells_text(back, 3, 25, 5), "cos u");
+}
+
+// A script that ends at the message leaves it in the final picture.
+TEST(Slips, AScriptEndingAtTheMessageShowsIt) {
+  const MemoryRun run = run_session(kToRectangularFunction + "sin(x))<esc>");
+  EXPECT_FALSE(run.result.ended_by_itself);
+  EXPECT_EQ(cells_text(run.final_screen(), 2, 1, 25), "error in functionsin(x)) ");
+}
+
 // 64 characters typed into the 56 of a function field: from the 56th on each
 // replaces the last character, so the field keeps its start. (Once the cursor
 // went back to position 1 and the text came out as "+0+0+0+00x+0+0…".)
@@ -37,7 +89,7 @@ TEST(Slips, TypingPastTheEndOfAFullFieldKeepsItsStart) {
   ASSERT_EQ(typed.size(), 64u);
   const std::string kept = typed.substr(0, 55) + "0";
   const MemoryRun run = run_session(kToRectangularFunction + typed + "<esc><snap plot>a");
-  ASSERT_FALSE(run.result.ended_by_itself) << run.result.end_message;
+  ASSERT_FALSE(run.result.ended_by_itself);
   EXPECT_EQ(run.program->settings.f_of_x, kept);
   EXPECT_EQ(cells_text(picture(run, "plot"), 23, 1, 7 + 56), "f(x) = " + kept);
   EXPECT_EQ(cells_text(run.final_screen(), 4, 23, 56), kept);
@@ -47,7 +99,7 @@ TEST(Slips, TypingPastTheEndOfAFullFieldKeepsItsStart) {
 TEST(Slips, CapitalLettersAreTakenAsLowerCase) {
   const MemoryRun run = run_session(kToRectangularFunction +
                                     "Sin(X)<down><down><down>-3<down>3<down>-1<down>1E0<esc><snap plot>a");
-  ASSERT_FALSE(run.result.ended_by_itself) << run.result.end_message;
+  ASSERT_FALSE(run.result.ended_by_itself);
   EXPECT_EQ(run.program->settings.f_of_x, "sin(x)");
   EXPECT_EQ(run.program->settings.y_max, 1);
   EXPECT_EQ(cells_text(picture(run, "plot"), 23, 1, 14), "f(x) = sin(x) ");
@@ -62,7 +114,7 @@ TEST(Slips, ASurfaceAfterFiveCurvesIsNotDrawnInTheBackground) {
       "<ret><ret><down>(2+cos v)*cos u<down>(2+cos v)*sin u<down>sin v<down><down><down><down>"
       "<down><ret><down><down><down>-3<down>3<down>-3<down>3<down>-2<down>2"
       "<down>0<down>6.2832<down>0<down>6.2832<down><down><down>24<down>12<esc><snap torus>");
-  ASSERT_FALSE(run.result.ended_by_itself) << run.result.end_message;
+  ASSERT_FALSE(run.result.ended_by_itself);
   const Screen& torus = picture(run, "torus");
   EXPECT_EQ(run.program->settings.curve_color, 17);
   EXPECT_GT(count_pixels(torus, 1), 1000) << "the mesh in the next visible colour";
@@ -73,7 +125,7 @@ TEST(Slips, LimitsAreLabelledWithTheDigitsTyped) {
   const MemoryRun run = run_session(
       "ab<ret><ret><ret><ret><down>sin x*cos y<down><down><down><down><down><ret>"
       "<down><down><down>-3<down>8.3<down>-3<down>96.9<down>-1<down>.3<esc><snap plot>");
-  ASSERT_FALSE(run.result.ended_by_itself) << run.result.end_message;
+  ASSERT_FALSE(run.result.ended_by_itself);
   const Screen& plot = picture(run, "plot");
   EXPECT_EQ(cells_text(plot, 22, 6, 9), "X = 8.3  ");
   EXPECT_EQ(cells_text(plot, 15, 54, 10), "Y = 96.9  ");
@@ -85,7 +137,7 @@ TEST(Slips, LimitsAreLabelledWithTheDigitsTyped) {
 TEST(Slips, CubeRootOfAnExactCubeIsExact) {
   const MemoryRun run = run_session(kToRectangularFunction +
                                     "int(cuberoot 3375)<down><down><down>0<down>1<down>14<down>16<esc><snap plot>");
-  ASSERT_FALSE(run.result.ended_by_itself) << run.result.end_message;
+  ASSERT_FALSE(run.result.ended_by_itself);
   const Screen& plot = picture(run, "plot");
   EXPECT_GT(count_pixels_in_row(plot, 160, 11), 600);
   EXPECT_EQ(count_pixels(plot, 11), count_pixels_in_row(plot, 160, 11));
@@ -95,13 +147,13 @@ TEST(Slips, CubeRootOfAnExactCubeIsExact) {
 // "%1000000000", and a radius of 1e7 in "cga lo" "%1000000".
 TEST(Slips, WideLimitsAreLabelledInFull) {
   const MemoryRun rectangular = run_session(kToRectangularFunction + "x<down><down><down><down>1e10<esc><snap plot>");
-  ASSERT_FALSE(rectangular.result.ended_by_itself) << rectangular.result.end_message;
+  ASSERT_FALSE(rectangular.result.ended_by_itself);
   const Screen& plot = picture(rectangular, "plot");
   EXPECT_EQ(cells_text(plot, 13, 70, 11), "%1000000000");
   EXPECT_EQ(cells_text(plot, 14, 1, 7), "0.0000 ");
 
   const MemoryRun polar = run_session("ab<ret><ret><down>1<down><down><ret><down>1e7<esc><snap plot>");
-  ASSERT_FALSE(polar.result.ended_by_itself) << polar.result.end_message;
+  ASSERT_FALSE(polar.result.ended_by_itself);
   const Screen& cga_lo = picture(polar, "plot");
   ASSERT_EQ(cga_lo.info.columns, 40);
   EXPECT_EQ(cells_text(cga_lo, 12, 33, 8), "%1000000");

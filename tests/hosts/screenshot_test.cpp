@@ -82,8 +82,33 @@ TEST_F(ScreenshotFiles, SavesTheSamePictureAsTheScriptedRunner) {
   ASSERT_EQ(result.error, "");
   EXPECT_EQ(result.path, dir_ / "zylometra-2026-12-20-031502.png");
 
-  ASSERT_EQ(write_picture_files(s, dir_, "snap"), "");
+  ASSERT_EQ(write_picture_files(s, dir_, "snap", PictureOptions{PngSize::shown, false, Rendition::screen}), "");
   EXPECT_EQ(file_bytes(result.path), file_bytes(dir_ / "snap.png"));
+}
+
+// Shift+F12 and Ctrl+F12: the files of zylometra-snap --svg, and --png shown --svg --print.
+TEST_F(ScreenshotFiles, VectorAndPrintPicturesAreTheScriptedRunners) {
+  const Screen s = plot_fixture();
+  const std::tm when = local_time(2026, 12, 20, 3, 15, 2);
+  const ScreenshotResult svg = save_screenshot(s, dir_, when, PictureKey::svg);
+  ASSERT_EQ(svg.error, "");
+  EXPECT_EQ(svg.path, dir_ / "zylometra-2026-12-20-031502.svg");
+  EXPECT_EQ(screenshot_title(svg), "ZYLOMETRA - screenshot saved as " + svg.path.string());
+  ASSERT_EQ(write_picture_files(s, dir_, "snap", PictureOptions{PngSize::native, true, Rendition::screen}), "");
+  EXPECT_EQ(file_bytes(svg.path), file_bytes(dir_ / "snap.svg"));
+
+  std::ofstream(dir_ / "zylometra-2026-12-20-031502-print.svg") << "taken";  // the set moves on as a whole
+  const ScreenshotResult print = save_screenshot(s, dir_, when, PictureKey::print);
+  ASSERT_EQ(print.error, "");
+  ASSERT_EQ(print.paths.size(), 2u);
+  EXPECT_EQ(print.paths[0], dir_ / "zylometra-2026-12-20-031502-2-print.png");
+  EXPECT_EQ(print.paths[1], dir_ / "zylometra-2026-12-20-031502-2-print.svg");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "zylometra-2026-12-20-031502-print.png"));
+  EXPECT_EQ(screenshot_title(print), "ZYLOMETRA - pictures for print saved as " + print.paths[0].string() +
+                                         " and zylometra-2026-12-20-031502-2-print.svg");
+  ASSERT_EQ(write_picture_files(s, dir_, "print", PictureOptions{PngSize::shown, true, Rendition::print}), "");
+  EXPECT_EQ(file_bytes(print.paths[0]), file_bytes(dir_ / "print.png"));
+  EXPECT_EQ(file_bytes(print.paths[1]), file_bytes(dir_ / "print.svg"));
 }
 
 TEST_F(ScreenshotFiles, SecondShotInTheSameSecondKeepsTheFirst) {
@@ -95,7 +120,7 @@ TEST_F(ScreenshotFiles, SecondShotInTheSameSecondKeepsTheFirst) {
   ASSERT_EQ(first.error, "");
   ASSERT_EQ(second.error, "");
   EXPECT_EQ(second.path, dir_ / "zylometra-2026-12-20-031502-2.png");
-  EXPECT_EQ(file_bytes(first.path), encode_png(picture_frame(plot_fixture()), frame_palette(s)));
+  EXPECT_EQ(file_bytes(first.path), picture_png(plot_fixture(), PngSize::shown, Rendition::screen));
   EXPECT_NE(file_bytes(first.path), file_bytes(second.path));
 }
 
@@ -116,7 +141,7 @@ TEST_F(ScreenshotFiles, UnwritableFolderSaysSoInTheTitle) {
 }
 
 TEST(ScreenshotTitle, NamesTheSavedFile) {
-  EXPECT_EQ(screenshot_title({"/home/teacher/zylometra-2026-12-20-031502.png", ""}),
+  EXPECT_EQ(screenshot_title({"/home/teacher/zylometra-2026-12-20-031502.png", "", {}}),
             "ZYLOMETRA - screenshot saved as /home/teacher/zylometra-2026-12-20-031502.png");
 }
 

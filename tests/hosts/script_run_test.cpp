@@ -66,23 +66,21 @@ TEST(ScriptRun, KeyTypedAheadIsTakenByTheFirstWait) {
   EXPECT_EQ(text_row(*pictures.find("final"), 2).substr(0, 9), "Enter the");
 }
 
-// Stand-in for a program that ends by itself after one key, as on a function error.
-void program_ending_with_error(ProgramContext& ctx) {
+// Stand-in for a program that ends by itself after one key, writing a last line.
+void program_ending_after_a_key(ProgramContext& ctx) {
   wait_key(ctx.screen);
-  print_text(ctx.screen, "error in functionsin( ", LineEnd::end);
-  ctx.end_message = "error in functionsin( ";
+  print_text(ctx.screen, "the last line", LineEnd::end);
 }
 
-TEST(ScriptRun, ProgramEndingByItselfGivesItsLastDisplayAndMessage) {
+TEST(ScriptRun, ProgramEndingByItselfGivesItsLastDisplay) {
   ProgramContext ctx;
   MemoryPictureSink pictures;
-  const RunResult result = run_script(ctx, script_of("a<snap never>bc"), pictures, program_ending_with_error);
+  const RunResult result = run_script(ctx, script_of("a<snap never>bc"), pictures, program_ending_after_a_key);
   EXPECT_TRUE(result.ended_by_itself);
-  EXPECT_EQ(result.end_message, "error in functionsin( ");
   EXPECT_EQ(result.error, "");
-  // The program never waited again, so only "final" was taken, showing the message.
+  // The program never waited again, so only "final" was taken, showing its last line.
   ASSERT_EQ(pictures.pictures.size(), 1u);
-  EXPECT_EQ(text_row(*pictures.find("final"), 1).substr(0, 22), "error in functionsin( ");
+  EXPECT_EQ(text_row(*pictures.find("final"), 1).substr(0, 13), "the last line");
   EXPECT_EQ(ctx.screen.host, nullptr);
 }
 
@@ -108,6 +106,28 @@ TEST(ScriptRun, UnwritableFolderIsReported) {
   const auto dir = fresh_folder("absent");
   const RunResult result = run_script(script_of("a"), dir.string());
   EXPECT_NE(result.error.find("cannot write"), std::string::npos) << result.error;
+}
+
+// Where the script stops the program, the runner hears of it once, after
+// every picture is written, with the problem if one could not be.
+std::vector<std::string> stops_heard;
+void hear_stop(const std::string& error) { stops_heard.push_back(error); }
+
+TEST(ScriptRun, StoppingIsToldOnceWithTheRunsProblem) {
+  const auto dir = fresh_folder("stopping");
+  std::filesystem::create_directories(dir);
+  stops_heard.clear();
+  const RunResult written = run_script(script_of("<snap welcome>a"), dir.string(), {}, hear_stop);
+  EXPECT_EQ(stops_heard, std::vector<std::string>{""});
+  EXPECT_TRUE(std::filesystem::exists(dir / "final.attr"));
+  EXPECT_EQ(written.error, "");
+
+  stops_heard.clear();
+  const RunResult failed = run_script(script_of("a"), (dir / "absent").string(), {}, hear_stop);
+  ASSERT_EQ(stops_heard.size(), 1u);
+  EXPECT_EQ(stops_heard[0], failed.error);
+  EXPECT_NE(failed.error.find("cannot write"), std::string::npos) << failed.error;
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -71,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Text{"x y ^ 2 x / x 0 / 1 +", kPostfix}, Text{"x ln chs", kPostfix},
                       Text{"x sqrt sto3 rcl3 rcl3 *", kPostfix}, Text{"exch exch chs", kPostfix},
                       Text{"1e3 x * exp", kPostfix}, Text{"x 2 ^ 3 x * - 2 +", kPostfix},
-                      Text{"x cuberoot sin cos tan arctan sqr cube abs sgn int", kPostfix}));
+                      Text{"x cuberoot sin cos tan arctan sqr cube abs sgn int", kPostfix},
+                      // Drops past the depth where the copies of register 10 must be
+                      // made in the middle of a run, then a domain error or a plain end.
+                      Text{"+ + + + + + + + + + + + x + exch -", kPostfix},
+                      Text{"+ - * + - * + - * x 0 /", kPostfix},
+                      Text{"+ + + + + + + + x y - 1 exch / ln", kPostfix}));
 
 // The registers are a window that each run moves; many runs that push (or
 // drop) more than they use take it past either end of its cells and home.

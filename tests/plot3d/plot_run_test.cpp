@@ -172,15 +172,16 @@ TEST(PlotRun, CurveTextsOfARectangularGraphWithoutCurveAreNotTranslated) {
   EXPECT_EQ(run.run(s), Stage::form_3d_start);
 }
 
-TEST(PlotRun, UnreadableTextEndsTheProgramBeforeAnythingIsDrawn) {
+TEST(PlotRun, UnreadableTextIsReportedBeforeAnythingIsDrawn) {
   PlotRun run;
   PlotSettings s = settings_3d(CoordKind::parametric);
   s.h_of_t = "sin(t))";
-  EXPECT_EQ(run.run(s), Stage::ended);
-  EXPECT_EQ(run.ctx.end_message, "error in functionsin(t)) ");
-  EXPECT_EQ(pixel_at(run.ctx.screen, 160, 180), 0);  // no box
-  EXPECT_EQ(text_row(run.ctx.screen, 1).substr(0, 29), "Wait while I think...........");
-  EXPECT_TRUE(run.keys.at_wait.empty());
+  EXPECT_EQ(run.run(s), Stage::form_3d_after_error);
+  ASSERT_EQ(run.keys.at_wait.size(), 1u) << "one wait, for the message";
+  const Screen& shown = run.keys.at_wait[0];
+  EXPECT_EQ(pixel_at(shown, 160, 180), 0);  // no box
+  EXPECT_EQ(text_row(shown, 1).substr(0, 29), "Wait while I think...........");
+  EXPECT_EQ(text_row(shown, 2).substr(0, 25), "error in functionsin(t)) ");
 }
 
 TEST(PlotRun, TheRunIsDrawnInTheColoursChosenForIt) {

@@ -8,7 +8,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
 import {
-  canvasPicture, firstDifference, launchChromium, openPage, pageDir, pageFiles, pagePicture, pageText,
+  canvasPicture, downloadsOf, firstDifference, launchChromium, openPage, pageDir, pageFiles, pagePicture, pageText,
   pressKeys, programState, readPgm, readPngRgb, rgbOf, runSnap, scriptOf, startServer,
 } from './page_harness.mjs';
 
@@ -142,6 +142,37 @@ describe('ZYLOMETRA web page in Chromium', () => {
     }
   });
 
+  it('downloads on the picture keys the files zylometra-snap writes for the same keys', async () => {
+    assert.equal(await page.evaluate(() => document.getElementById('keys-hint').textContent),
+                 'F12 saves the picture, Shift+F12 as SVG, Ctrl+F12 both for print');
+    const before = await programState(page);
+    const shown = await downloadsOf(page, 'F12', 1);
+    const svg = await downloadsOf(page, 'Shift+F12', 1);
+    // The PNG is encoded by the browser after the SVG is handed over: sorted by name.
+    const print = (await downloadsOf(page, 'Control+F12', 2)).sort((a, b) => a.name.localeCompare(b.name));
+    const stem = /^zylometra-\d{4}-\d\d-\d\d-\d{6}/;
+    assert.deepEqual([shown, svg, print].flat().map((file) => file.name.replace(stem, 'STEM')),
+                     ['STEM.png', 'STEM.svg', 'STEM-print.png', 'STEM-print.svg']);
+    const after = await programState(page);
+    assert.deepEqual([after.waits, after.queued], [before.waits, 0], 'no picture key reached the program');
+
+    const upToGraph = session.slice(0, session.findIndex((step) => step.name === 'graph') + 1);
+    const script = upToGraph.map((step) => scriptOf(step.keys)).join('');
+    const asShown = runSnap(script, ['--png', 'shown', '--svg']);
+    const forPrint = runSnap(script, ['--png', 'shown', '--svg', '--print']);
+    const samePng = (bytes, file) => {
+      const scratch = path.join(asShown, 'downloaded.png');
+      fs.writeFileSync(scratch, bytes);
+      const [a, b] = [readPngRgb(scratch), readPngRgb(file)];
+      assert.deepEqual([a.width, a.height], [1280, 960]);
+      assert.equal(firstDifference(a.rgb, b.rgb, 1280, 3), null, `${file}: pixels as zylometra-snap's`);
+    };
+    samePng(shown[0].bytes, path.join(asShown, 'final.png'));
+    assert.ok(svg[0].bytes.equals(fs.readFileSync(path.join(asShown, 'final.svg'))), 'the SVG is zylometra-snap\'s');
+    samePng(print[0].bytes, path.join(forPrint, 'final.png'));
+    assert.ok(print[1].bytes.equals(fs.readFileSync(path.join(forPrint, 'final.svg'))), 'the print SVG too');
+  });
+
   it('returns to the form on a key, the function kept', async () => {
     const rows = await runStep('back');
     assert.match(text(rows, 1), /2-dimensional rectangular/);
@@ -165,7 +196,7 @@ describe('ZYLOMETRA web page in Chromium', () => {
       const box = canvas.getBoundingClientRect();
       return [box.width, box.height, canvas.width, canvas.height];
     });
-    await page.setViewportSize({ width: 900, height: 600 });
+    await page.setViewportSize({ width: 900, height: 620 });  // 20 pixels are the picture keys' line
     await page.waitForFunction(() => document.getElementById('display').width === 800);
     assert.deepEqual(await canvasBox(), [800, 600, 800, 600]);
     await page.setViewportSize({ width: 1280, height: 1000 });
@@ -194,15 +225,23 @@ describe('ZYLOMETRA web page in Chromium', () => {
     assert.equal(await page.evaluate(() => window.zylometra.notice()), '');
   });
 
-  it('ends with its message on a function it cannot read', async () => {
+  it('shows the message of a function it cannot read, then the form at that entry', async () => {
     // The program was started again by the last test and waits on its welcome screen.
-    const keys = ['a', 'b', 'ArrowDown', ')', '(', 'Escape'];
+    // Shift gives capitals, which are taken as small letters.
+    const keys = ['a', 'b', 'ArrowDown', 'S', 'I', 'N', '(', 'T', ')', ')', 'Escape'];
     await pressKeys(page, keys);
-    assert.match(await page.evaluate(() => window.zylometra.notice()), /^error in function\)\( .*has ended/);
-    const out = runSnap(scriptOf(keys));
+    assert.equal(text(await pageText(page), 2).trimEnd(), 'error in functionsin(t))');
+    assert.equal(await page.evaluate(() => window.zylometra.notice()), '', 'the program goes on');
+    const message = await pagePicture(page);
+    await pressKeys(page, ['x']);
+    const rows = await pageText(page);
+    assert.match(text(rows, 3), /^Curve      x = f\(t\) = sin\(t\)\) /);
+    const out = runSnap(`${scriptOf(keys)}<snap message>x`);
     try {
-      const native = readPgm(path.join(out, 'final.pgm'));
-      assert.equal(firstDifference((await pagePicture(page)).pixels, native.pixels, native.width, 1), null);
+      const native = readPgm(path.join(out, 'message.pgm'));
+      assert.equal(firstDifference(message.pixels, native.pixels, native.width, 1), null);
+      const form = readPgm(path.join(out, 'final.pgm'));
+      assert.equal(firstDifference((await pagePicture(page)).pixels, form.pixels, form.width, 1), null);
     } finally {
       fs.rmSync(out, { recursive: true, force: true });
     }

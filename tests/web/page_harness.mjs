@@ -148,11 +148,29 @@ export function rgbOf(picture) {
   return rgb;
 }
 
-// Runs zylometra-snap on a script; returns the folder of its pictures.
-export function runSnap(script) {
+// Runs zylometra-snap on a script, with more options if given; returns the folder of its pictures.
+export function runSnap(script, options = []) {
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'zylometra-web-'));
-  execFileSync(snapTool, ['--out', out, '--keys', script], { stdio: ['ignore', 'ignore', 'inherit'] });
+  execFileSync(snapTool, ['--out', out, ...options, '--keys', script], { stdio: ['ignore', 'ignore', 'inherit'] });
   return out;
+}
+
+// Presses `key` and waits for the browser to download `count` files: their names and bytes.
+export async function downloadsOf(page, key, count) {
+  const downloads = [];
+  const all = new Promise((resolve) => {
+    const take = (download) => {
+      downloads.push(download);
+      if (downloads.length < count) return;
+      page.off('download', take);
+      resolve();
+    };
+    page.on('download', take);
+  });
+  await page.keyboard.press(key);
+  await all;
+  return Promise.all(downloads.map(async (download) => (
+    { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) })));
 }
 
 // A binary PGM of the scripted runner: attribute numbers.

@@ -1,9 +1,13 @@
 #!/usr/bin/python3
-"""F12 in the real zylometra window under Xvfb: the screenshot file, its
-folder, its picture (the same file zylometra-snap writes for the same keys),
-the title that says so for two seconds, and the key kept from the program."""
+"""The picture keys in the real zylometra window under Xvfb: F12 saves the
+picture as shown, Shift+F12 the same as SVG, Ctrl+F12 both for print; the
+files, their folder, their pictures (the files zylometra-snap writes for the
+same keys with --png shown, --svg and --print), the title that says what was
+saved for two seconds, and the keys kept from the program. With a folder
+argument after the two programs the pictures are kept there to be looked at."""
 import glob
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -11,6 +15,7 @@ import time
 
 WINDOW_BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
 SNAP_BINARY = sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap"
+KEEP_DIR = sys.argv[3] if len(sys.argv) > 3 else None
 ENV = dict(os.environ)
 ENV.pop("XDG_PICTURES_DIR", None)
 
@@ -60,13 +65,21 @@ def wait_for_title(window, wanted, seconds):
     return title(window)
 
 
-def snap_picture(script, folder):
-    subprocess.run([SNAP_BINARY, "--out", folder, "--keys", script], check=True, capture_output=True)
-    return open(os.path.join(folder, "final.png"), "rb").read()
+def snap_picture(script, folder, *options, kind="png"):
+    subprocess.run([SNAP_BINARY, "--out", folder, "--png", "shown", *options, "--keys", script], check=True,
+                   capture_output=True)
+    return open(os.path.join(folder, "final." + kind), "rb").read()
 
 
-def shots_in(folder):
-    return sorted(glob.glob(os.path.join(folder, "zylometra-*.png")))
+def shots_in(folder, pattern="zylometra-*.png"):
+    return sorted(glob.glob(os.path.join(folder, pattern)))
+
+
+def keep(paths):
+    if KEEP_DIR:
+        os.makedirs(KEEP_DIR, exist_ok=True)
+        for path in paths:
+            shutil.copy(path, KEEP_DIR)
 
 
 def stop(program):
@@ -101,7 +114,32 @@ def plot_case(work):
         first, second = (open(s, "rb").read() for s in shots)
         check(first == snapped, "the screenshot is the picture zylometra-snap writes for the same keys")
         check(second == first, "F12 did not reach the program: the plot still waits for its key")
-        check(program.poll() is None, "the program runs on")
+        keep(shots)
+
+        keys(window, "shift+F12")
+        shown = wait_for_title(window, lambda t: t.endswith(".svg"), 2.0)
+        svgs = shots_in(start_dir, "zylometra-*.svg")
+        check(len(svgs) == 1 and shown == "ZYLOMETRA - screenshot saved as " + svgs[0],
+              "Shift+F12 saves the SVG beside the PNGs and says so: " + shown)
+        check(open(svgs[0], "rb").read() == snap_picture(PLOT_SCRIPT, os.path.join(work, "snap-svg"), "--svg",
+                                                         kind="svg"),
+              "the SVG is the one zylometra-snap --svg writes")
+        keep(svgs)
+
+        keys(window, "ctrl+F12")
+        shown = wait_for_title(window, lambda t: "print" in t, 2.0)
+        printed = shots_in(start_dir, "zylometra-*-print.*")
+        check(len(printed) == 2 and shown.startswith("ZYLOMETRA - pictures for print saved as " + printed[0])
+              and shown.endswith(" and " + os.path.basename(printed[1])),
+              "Ctrl+F12 saves both for print and says so: " + shown)
+        snap_print = os.path.join(work, "snap-print")
+        snap_picture(PLOT_SCRIPT, snap_print, "--svg", "--print")
+        check(open(printed[0], "rb").read() == open(os.path.join(snap_print, "final.png"), "rb").read() and
+              open(printed[1], "rb").read() == open(os.path.join(snap_print, "final.svg"), "rb").read(),
+              "the print pictures are the ones zylometra-snap --svg --print writes")
+        keep(printed)
+        check(len(shots_in(start_dir)) == 3 and program.poll() is None,
+              "no picture key reached the program, which runs on")
     finally:
         stop(program)
 

@@ -174,6 +174,36 @@ def session_case():
     check(status == 0, "closing the window ends the program with status 0 in %.2f s" % (time.time() - started))
 
 
+def red_form_share(rows):
+    red = sum(1 for row in rows for p in row if 130 < p[0] < 200 and p[1] < 40 and p[2] < 40)
+    return red / (len(rows) * len(rows[0]))
+
+
+def function_error_case():
+    program = subprocess.Popen([BINARY], env=ENV)
+    window = find_window(program)
+    time.sleep(0.5)
+    keys(window, "a", "b", "Return", "Down")
+    type_text(window, "sin(x")
+    keys(window, "Escape")
+    time.sleep(0.5)
+    _, _, rows = screenshot(window)
+    check(program.poll() is None and red_form_share(rows) < 0.1,
+          "a function that cannot be read leaves its message on the graphics screen")
+    keys(window, "space")
+    time.sleep(0.5)
+    _, _, rows = screenshot(window)
+    check(program.poll() is None and red_form_share(rows) > 0.25, "a key brings the form back")
+    keys(window, *["Right"] * 6)
+    type_text(window, ")")
+    keys(window, "Escape")
+    time.sleep(1.0)
+    _, _, rows = screenshot(window)
+    check(bounding_box(rows, is_yellow) is not None, "the function mended in its entry is drawn")
+    close_window(window)
+    program.wait(timeout=5.0)
+
+
 def idle_case():
     program = subprocess.Popen([BINARY], env=ENV)
     window = find_window(program)
@@ -202,6 +232,7 @@ def main():
     ENV["DISPLAY"] = XDISPLAY
     try:
         session_case()
+        function_error_case()
         idle_case()
     finally:
         server.terminate()

@@ -6,7 +6,7 @@
 # or installed before the job: the tools that tools/deps.sh installs, the
 # console fonts, a Node.js of its own, browser or npm caches, build output.
 set -u
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/.."
 if [ "$(pwd -P)" != /project ]; then
   echo "new machine check: only for CI's fresh roots, where the checkout is /project" >&2
   exit 2

@@ -5,16 +5,16 @@
 # the desktop and man look for, then removes and purges them and checks that
 # nothing of them is left.
 #
-#   sh tools/ci/package.sh BUILD_COMMAND
+#   sh .ci/package.sh BUILD_COMMAND
 set -eu
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/.."
 # It installs and removes packages as root and hands back to apt what was
 # installed by hand: only for CI's fresh roots.
 if [ "$(pwd -P)" != /project ] || [ "$(id -u)" -ne 0 ]; then
   echo "package check: only for CI's fresh roots (as root, the checkout at /project)" >&2
   exit 2
 fi
-[ $# -eq 1 ] || { echo "usage: sh tools/ci/package.sh BUILD_COMMAND" >&2; exit 2; }
+[ $# -eq 1 ] || { echo "usage: sh .ci/package.sh BUILD_COMMAND" >&2; exit 2; }
 top=$(pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -49,7 +49,9 @@ step "remove the build dependencies, as on a machine that only installs"
 apt-mark showmanual | sort | comm -13 "$scratch/manual-before" - | xargs apt-mark auto >/dev/null
 apt-get autoremove --purge -y -qq >/dev/null
 ! dpkg -s libsdl2-2.0-0 >/dev/null 2>&1 || fail "SDL is still installed after the build dependencies went"
-apt-get install -y -qq --no-install-recommends man-db desktop-file-utils >/dev/null
+# What a desktop has that reads the packages' files: man, the menu's and the
+# file types' databases (their triggers run when the packages come and go).
+apt-get install -y -qq --no-install-recommends man-db desktop-file-utils shared-mime-info >/dev/null
 
 step "install zylometra-snap alone: it needs no SDL"
 apt-get install -y -qq "./$snap_deb" >/dev/null
@@ -75,6 +77,11 @@ command -v "$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")" >/dev/null ||
 icon=/usr/share/icons/hicolor/256x256/apps/$(sed -n 's/^Icon=//p' "$entry").png
 [ "$(od -An -c -j1 -N3 "$icon" | tr -d ' ')" = PNG ] || fail "no PNG icon at $icon"
 [ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' ')" = 0000010000000100 ] || fail "$icon is not 256x256"
+grep -q '^application/x-zylometra-setup=.*zylometra.desktop' /usr/share/applications/mimeinfo.cache ||
+  fail "the desktop does not know that zylometra opens set-up files"
+[ -f /usr/share/mime/packages/zylometra.xml ] || fail "no file type for set-up files in /usr/share/mime/packages"
+grep -q ':application/x-zylometra-setup:\*\.keys$' /usr/share/mime/globs2 ||
+  fail "the file type database does not map *.keys to set-up files"
 for page in zylometra zylometra-snap; do
   [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man does not find $page(1)"
   man "$page" 2>&1 | grep -q "^NAME" || fail "man does not show $page(1)"
@@ -101,5 +108,7 @@ while read -r path; do
 done <"$scratch/owned"
 ! command -v zylometra-snap >/dev/null || fail "zylometra-snap is still on the PATH"
 ! man -w zylometra >/dev/null 2>&1 || fail "man still finds zylometra(1)"
+! grep -q zylometra /usr/share/applications/mimeinfo.cache /usr/share/mime/globs2 ||
+  fail "the desktop's databases still know zylometra"
 
 step "done: the packages build, install, work and remove cleanly"
