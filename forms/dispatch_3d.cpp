@@ -96,10 +96,7 @@ Stage start_3d_plot(ProgramContext& ctx) {
   step_curve_colors(ctx.settings);
   if (parametric(ctx.settings))
     choose_parametric_colors(ctx.settings, display_mode_of(ctx.request.display_letter));
-  if (parametric(ctx.settings))
-    plot_3d_parametric(plot_parts(ctx), ctx.plot3d);
-  else
-    plot_3d_rectangular(plot_parts(ctx), ctx.plot3d);
+  run_3d_plot(plot_parts(ctx), ctx.plot3d);
   return Stage::form_3d_start;
 }
 

@@ -1,17 +1,24 @@
 #!/bin/sh
-# Builds the language fuzzer with the fuzz preset and runs it for a bounded
-# time: fuzz/run.sh [SECONDS] (default 60). Starts from the seed corpus in a
-# scratch copy; a crashing input is left in the build directory.
+# Builds a fuzz target with the fuzz preset and runs it for a bounded time:
+# fuzz/run.sh [language|program] [SECONDS] (default: language, 60 s). Starts
+# from the target's seed corpus in a scratch copy; a crash, a broken bound or
+# a time-out fails, and the input is left in the build directory.
 set -eu
 cd "$(dirname "$0")/.."
-seconds="${1:-60}"
+target="${1:-language}"
+seconds="${2:-60}"
 build="${FUZZ_BUILD_DIR:-build/fuzz}"
+case "$target" in
+  language) seeds=fuzz/corpus; max_len=64 ;;           # a field of text
+  program) seeds=fuzz/program_corpus; max_len=512 ;;   # a session of keys
+  *) echo "usage: fuzz/run.sh [language|program] [SECONDS]" >&2; exit 2 ;;
+esac
 
 cmake --preset fuzz -B "$build" -DZYLOMETRA_WERROR="${ZYLOMETRA_WERROR:-OFF}" >/dev/null
-cmake --build "$build" --target language_fuzz
+cmake --build "$build" --target "${target}_fuzz"
 
 corpus="$(mktemp -d)"
 trap 'rm -rf "$corpus"' EXIT
-cp fuzz/corpus/* "$corpus/"
-"$build/fuzz/language_fuzz" -max_total_time="$seconds" -max_len=64 -print_final_stats=1 \
+cp "$seeds"/* "$corpus/"
+"$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -max_len="$max_len" -timeout=60 -print_final_stats=1 \
   -artifact_prefix="$build/" "$corpus"

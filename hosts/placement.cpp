@@ -41,4 +41,13 @@ PixelRect initial_window_rect(const PixelRect& usable) {
                    usable.y + std::max(0, (usable.height - height) / 2), width, height};
 }
 
+PixelRect clamp_window_size(int width, int height, int desktop_width, int desktop_height) {
+  const auto clamp_side = [](int side, int desktop_side, int smallest_opening) {
+    const int largest = desktop_side > 0 ? std::min(desktop_side, kLargestWindowSide) : kLargestWindowSide;
+    return std::clamp(side, 1, std::max(largest, smallest_opening));
+  };
+  return PixelRect{0, 0, clamp_side(width, desktop_width, kSmallestWindowWidth),
+                   clamp_side(height, desktop_height, kSmallestWindowHeight)};
+}
+
 }  // namespace zylo

@@ -40,4 +40,14 @@ constexpr int kSmallestWindowHeight = 480;
 // Where the window opens in the usable area of the desktop: that size, centred.
 PixelRect initial_window_rect(const PixelRect& usable);
 
+// The most pixels a window may have on a side, whatever the desktop: its
+// canvas then takes at most 256 MiB at four bytes a pixel.
+constexpr int kLargestWindowSide = 8192;
+
+// The size a window asked to be `width` by `height` (by the user or a window
+// manager) is held to: no wider or taller than the desktop, when its size is
+// known (positive), nor than kLargestWindowSide; on a desktop smaller than
+// the window's smallest opening size, that size. At least 1 by 1.
+PixelRect clamp_window_size(int width, int height, int desktop_width, int desktop_height);
+
 }  // namespace zylo

@@ -101,6 +101,13 @@ std::string code_point_text(char32_t code_point) {
   return text;
 }
 
+void append(Script& script, const ScriptItem& item) {
+  if (item.kind == ScriptItem::Kind::key)
+    script.keys.push_back(script_key_of(item.text));
+  else
+    script.snaps.push_back(ScriptSnap{script.keys.size(), item.text});
+}
+
 }  // namespace
 
 std::optional<std::string> script_text_of_key(const std::string& key) {
@@ -142,8 +149,38 @@ bool valid_picture_name(std::string_view name) {
   return true;
 }
 
+ScriptKey script_key_of(std::string_view key) {
+  const auto byte = [&key](size_t i) { return static_cast<ScriptKey>(static_cast<unsigned char>(key[i])); };
+  if (key.size() == 2 && key[0] == '\0') return kExtendedKey + byte(1);
+  return key.empty() ? 0 : byte(0);
+}
+
+std::string key_of_script_key(ScriptKey key) {
+  if (key >= kExtendedKey) return std::string{'\0', static_cast<char>(key - kExtendedKey)};
+  return std::string(1, static_cast<char>(key));
+}
+
+std::vector<ScriptItem> script_items(const Script& script) {
+  std::vector<ScriptItem> items;
+  size_t snap = 0;
+  for (size_t key = 0; key <= script.keys.size(); ++key) {
+    for (; snap < script.snaps.size() && script.snaps[snap].before_key == key; ++snap)
+      items.push_back(ScriptItem{ScriptItem::Kind::snap, script.snaps[snap].name});
+    if (key < script.keys.size()) items.push_back(ScriptItem{ScriptItem::Kind::key, key_of_script_key(script.keys[key])});
+  }
+  return items;
+}
+
+std::vector<std::string> script_key_texts(const Script& script) {
+  std::vector<std::string> keys;
+  keys.reserve(script.keys.size());
+  for (ScriptKey key : script.keys) keys.push_back(key_of_script_key(key));
+  return keys;
+}
+
 ParsedScript parse_script(std::string_view text) {
   ParsedScript parsed;
+  parsed.script.keys.reserve(text.size());  // at most one key a byte: no growth, no copies
   ScriptReader reader(text);
   while (!reader.done()) {
     const int line = reader.line(), column = reader.column();
@@ -156,13 +193,13 @@ ParsedScript parse_script(std::string_view text) {
       if (!body) return fail("'<' without a closing '>' (write <lt> for the key '<')");
       BracketMeaning meaning = meaning_of(*body);
       if (!meaning.item) return fail(meaning.problem);
-      parsed.script.items.push_back(std::move(*meaning.item));
+      append(parsed.script, *meaning.item);
       continue;
     }
     const TypedChar typed = next_typed_char(reader.rest());
     const std::optional<std::string> key = key_of_char(typed.code_point);
     if (!key) return fail("the character " + code_point_text(typed.code_point) + " is not a key of this keyboard");
-    parsed.script.items.push_back(ScriptItem{ScriptItem::Kind::key, *key});
+    parsed.script.keys.push_back(script_key_of(*key));
     reader.advance(typed.length);
   }
   return parsed;

@@ -7,24 +7,48 @@
 // a picture (<snap NAME>, NAME of letters, digits, '-' and '_'). Anything else
 // in angle brackets is an error.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-
 namespace zylo {
 
+// The most bytes a script may have. Far more than any session types; a
+// script file that is larger (or endless, like /dev/zero) is refused before
+// anything runs.
+constexpr std::size_t kLargestScriptBytes = std::size_t{16} << 20;
+
+// One key in two bytes, since a script may hold millions: a character code
+// (0-255), or kExtendedKey plus the scan code for "\0" and a scan code.
+using ScriptKey = std::uint16_t;
+constexpr ScriptKey kExtendedKey = 0x100;
+ScriptKey script_key_of(std::string_view key);  // key as read_key returns it
+std::string key_of_script_key(ScriptKey key);
+
+struct ScriptSnap {
+  std::size_t before_key = 0;  // taken when the program waits for keys[before_key] (keys.size(): at the end)
+  std::string name;
+  bool operator==(const ScriptSnap&) const = default;
+};
+
+struct Script {
+  std::vector<ScriptKey> keys;    // in the order they are typed
+  std::vector<ScriptSnap> snaps;  // in the order they are taken
+};
+
+// A script as one list of keys and pictures, in the order the script has them.
 struct ScriptItem {
   enum class Kind { key, snap };
   Kind kind = Kind::key;
   std::string text;  // the key as read_key returns it, or the picture's name
   bool operator==(const ScriptItem&) const = default;
 };
+std::vector<ScriptItem> script_items(const Script& script);
 
-struct Script {
-  std::vector<ScriptItem> items;
-};
+// The keys alone, as read_key returns them: for hosts that type a script ahead.
+std::vector<std::string> script_key_texts(const Script& script);
 
 // Where a script went wrong: 1-based line and column of the offending character
 // (columns count bytes), and what is wrong there.

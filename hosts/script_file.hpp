@@ -12,10 +12,15 @@ struct LoadedScript {
   std::string problem;  // "" when the script is usable; otherwise one line saying why not
 };
 
-// Reads `keys` when given, otherwise the file at `path`, and parses it.
+// Reads `keys` when given, otherwise the file at `path`, and parses it. A
+// script over kLargestScriptBytes is refused.
 LoadedScript load_script(const std::optional<std::string>& keys, const std::string& path);
 
-// The whole file, or nothing when it cannot be read (a folder counts as unreadable).
-std::optional<std::string> read_text_file(const std::string& path);
+struct ScriptFile {
+  bool readable = false;   // a folder counts as unreadable
+  bool too_large = false;  // more than kLargestScriptBytes: only that much was read
+  std::string text;
+};
+ScriptFile read_script_file(const std::string& path);
 
 }  // namespace zylo

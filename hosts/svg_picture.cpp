@@ -142,19 +142,24 @@ class PixelPath {
   }
 
  private:
+  // The first vertex absolute (pixel centres), the others as steps from
+  // the one before: a path of small numbers.
   void put(long x, long y) {
-    svg_.put(written_ ? " %ld.5,%ld.5" : "%ld.5,%ld.5", x, y);
+    if (written_) svg_.put(" %ld %ld", x - put_x_, y - put_y_);
+    else svg_.put("M%ld.5 %ld.5l", x, y);
+    put_x_ = x, put_y_ = y;
     written_ = true;
   }
 
   SvgWriter& svg_;
   long last_x_ = 0, last_y_ = 0, step_x_ = 0, step_y_ = 0;
+  long put_x_ = 0, put_y_ = 0;
   long count_ = 0;
   bool written_ = false;
 };
 
 void put_polyline(SvgWriter& svg, const DrawRecord& record, const RecordedShape& shape) {
-  svg.put("<polyline stroke=\"%s\" points=\"", svg.colour(shape.color));
+  svg.put("<path stroke=\"%s\" d=\"", svg.colour(shape.color));
   PixelPath path(svg);
   for (std::uint32_t i = shape.first; i + 1 < shape.first + shape.count; ++i)
     path.line(record.vertices[i], record.vertices[i + 1]);
@@ -188,13 +193,12 @@ void put_circle(SvgWriter& svg, const Screen& s, const RecordedShape& shape) {
   std::rotate(pixels.begin(), pixels.begin() + start, pixels.end());
   const bool closed = adjacent(pixels.front(), pixels.back()) && pixels.size() > 2;
   for (size_t i = 0; i < pixels.size();) {
-    svg.put(closed ? "<polygon stroke=\"%s\" points=\"" : "<polyline stroke=\"%s\" points=\"",
-            svg.colour(shape.color));
+    svg.put("<path stroke=\"%s\" d=\"", svg.colour(shape.color));
     PixelPath path(svg);
     path.visit(pixels[i].x, pixels[i].y);
     for (++i; i < pixels.size() && adjacent(pixels[i - 1], pixels[i]); ++i) path.visit(pixels[i].x, pixels[i].y);
     path.finish();
-    svg.put("\"/>\n");
+    svg.put(closed ? "z\"/>\n" : "\"/>\n");
   }
 }
 
@@ -204,12 +208,34 @@ bool continues_run(const RecordedShape& run_start, const RecordedShape& last, co
          next.y == run_start.y && next.ry == run_start.ry && next.x == last.x + last.rx;
 }
 
+// A point and the points drawn after it, each next to the one before, in one
+// colour: a curve plotted point by point, written as one path through them.
+size_t put_points(SvgWriter& svg, const DrawRecord& record, size_t at) {
+  const RecordedShape& first = record.shapes[at];
+  size_t next = at + 1;
+  auto continues = [&](const RecordedShape& last, const RecordedShape& shape) {
+    return shape.kind == ShapeKind::point && shape.color == first.color && shape.clip == first.clip &&
+           std::fabs(shape.x - last.x) <= 1 && std::fabs(shape.y - last.y) <= 1;
+  };
+  while (next < record.shapes.size() && continues(record.shapes[next - 1], record.shapes[next])) ++next;
+  if (next == at + 1) {
+    put_rect(svg, int(first.x), int(first.y), 1, 1, first.color);
+    return next;
+  }
+  svg.put("<path stroke=\"%s\" d=\"", svg.colour(first.color));
+  PixelPath path(svg);
+  for (size_t i = at; i < next; ++i) path.visit(long(record.shapes[i].x), long(record.shapes[i].y));
+  path.finish();
+  svg.put("\"/>\n");
+  return next;
+}
+
 // Writes shapes[at] and the glyphs that continue its run; returns the index after them.
 size_t put_shape(SvgWriter& svg, const Screen& s, const DrawRecord& record, size_t at) {
   const RecordedShape& shape = record.shapes[at];
   switch (shape.kind) {
     case ShapeKind::polyline: put_polyline(svg, record, shape); break;
-    case ShapeKind::point: put_rect(svg, int(shape.x), int(shape.y), 1, 1, shape.color); break;
+    case ShapeKind::point: return put_points(svg, record, at);
     case ShapeKind::circle: put_circle(svg, s, shape); break;
     case ShapeKind::cover: put_rect(svg, int(shape.x), int(shape.y), int(shape.rx), int(shape.ry), 0); break;
     case ShapeKind::glyph: {

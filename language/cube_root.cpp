@@ -1,7 +1,9 @@
 #include "language/cube_root.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace zylo {
 
@@ -10,8 +12,24 @@ namespace {
 // 128-bit integers are a GCC and Clang extension, on every target we build for.
 __extension__ typedef unsigned __int128 u128;
 
+// The bits of a double and back (std::bit_cast is missing from the web build's library).
+std::uint64_t bits_of(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+double double_of(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
 constexpr int kFractionBits = 52;
+constexpr int kExponentBias = 1023;
 constexpr std::uint64_t kOne = std::uint64_t{1} << kFractionBits;  // 1.0 in units of 2^-52
+constexpr std::uint64_t kFractionMask = kOne - 1;
+constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
 
 // The sign of X·2^107 − A³, exactly: on [1, 8) scaled to units of 2^-52, X
 // stands for the argument and A/2^53 for a candidate root, so this is the
@@ -27,31 +45,48 @@ int compare_with_cube(std::uint64_t x_units, std::uint64_t a) {
   return cube_low == 0 ? 0 : -1;
 }
 
-// The root of an argument in [1, 8), as R·2^-52 with R in [2^52, 2^53]: the
-// library's root, then moved to the neighbour while the true root lies
-// beyond the midpoint (2R ± 1)·2^-53 between them. A cube is never a
-// midpoint's (an odd number cubed against an even one), so there are no ties.
-std::uint64_t root_units(double scaled) {
-  const auto x_units = static_cast<std::uint64_t>(std::ldexp(scaled, kFractionBits));
-  auto r = static_cast<std::uint64_t>(std::ldexp(std::cbrt(scaled), kFractionBits));
+// The root of an argument X·2^-52 in [1, 8), as R·2^-52 with R in
+// [2^52, 2^53]: the library's root, then moved to the neighbour while the
+// true root lies beyond the midpoint (2R ± 1)·2^-53 between them. A cube is
+// never a midpoint's (an odd number cubed against an even one), so there are
+// no ties.
+std::uint64_t root_units(std::uint64_t x_units, double scaled) {
+  const double first = std::cbrt(scaled);  // in [1, 2]
+  std::uint64_t r = first >= 2 ? 2 * kOne : kOne | (bits_of(first) & kFractionMask);
   while (compare_with_cube(x_units, 2 * r + 1) > 0) ++r;
   while (r > kOne && compare_with_cube(x_units, 2 * r - 1) < 0) --r;
   return r;
 }
 
+int floor_third(int e) { return e >= 0 ? e / 3 : -((-e + 2) / 3); }
+
 }  // namespace
 
 double cube_root(double x) {
   if (x == 0 || !std::isfinite(x)) return std::cbrt(x);
-  // |x| = f·2^e with f in [1, 2); taking 3k out of e leaves [1, 8), whose
-  // root is in [1, 2) and scales back by 2^k exactly (no root is subnormal).
-  int exponent = 0;
-  const double fraction = 2 * std::frexp(std::fabs(x), &exponent);
-  const int e = exponent - 1;
-  const int k = e >= 0 ? e / 3 : -((-e + 2) / 3);
-  const double scaled = std::ldexp(fraction, e - 3 * k);
-  const double root = std::ldexp(static_cast<double>(root_units(scaled)), k - kFractionBits);
-  return std::signbit(x) ? -root : root;
+  // |x| = M·2^(e-52) with M in [2^52, 2^53); taking 3k out of e leaves
+  // [1, 8), whose root is in [1, 2] and scales back by 2^k exactly (no cube
+  // root of a double is subnormal).
+  const auto bits = bits_of(x);
+  std::uint64_t mantissa = bits & kFractionMask;
+  int e = static_cast<int>((bits >> kFractionBits) & 0x7FF) - kExponentBias;
+  if (e == -kExponentBias) {  // subnormal: bring the leading bit up to bit 52
+    const int shift = std::countl_zero(mantissa) - (63 - kFractionBits);
+    mantissa <<= shift;
+    e = 1 - kExponentBias - shift;
+  } else {
+    mantissa |= kOne;
+  }
+  const int k = floor_third(e);
+  const int rest = e - 3 * k;  // 0, 1 or 2
+  const auto scaled_exponent = static_cast<std::uint64_t>(kExponentBias + rest) << kFractionBits;
+  const double scaled = double_of(scaled_exponent | (mantissa & kFractionMask));
+  const std::uint64_t r = root_units(mantissa << rest, scaled);
+  const int root_exponent = r == 2 * kOne ? k + 1 : k;
+  const std::uint64_t root_fraction = r == 2 * kOne ? 0 : r - kOne;
+  return double_of((bits & kSignBit) |
+                               (static_cast<std::uint64_t>(kExponentBias + root_exponent) << kFractionBits) |
+                               root_fraction);
 }
 
 }  // namespace zylo

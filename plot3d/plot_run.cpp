@@ -36,8 +36,6 @@ std::string curve_caption(const PlotSettings& s) {
   return "x = " + s.f_of_t + "; y = " + s.g_of_t + "; z = " + s.h_of_t;
 }
 
-}  // namespace
-
 void plot_3d_rectangular(const PlotParts& plot, Plot3dState& state) {
   const PlotSettings& s = plot.settings;
   prepare_3d_screen(plot);
@@ -52,6 +50,15 @@ void plot_3d_parametric(const PlotParts& plot, Plot3dState& state) {
   if (wanted(s.draw_surface)) plot_parametric_surface(plot, state.rows);
   if (wanted(s.draw_curve)) plot_space_curve(plot, Graph3d::parametric);
   finish_3d_plot(plot, Graph3d::parametric);
+}
+
+}  // namespace
+
+void run_3d_plot(const PlotParts& plot, Plot3dState& state) {
+  if (plot.settings.coord_kind == CoordKind::parametric)
+    plot_3d_parametric(plot, state);
+  else
+    plot_3d_rectangular(plot, state);
 }
 
 void choose_parametric_colors(PlotSettings& s, const DisplayMode& display) {

@@ -12,11 +12,9 @@ namespace zylo {
 // to 3W/4, the view box with its labels.
 constexpr int kBottomBandRow = 175;
 
-// Surface z = f(x,y) and/or space curve, up to the second key after it.
-void plot_3d_rectangular(const PlotParts& plot, Plot3dState& state);
-
-// Parametric surface and/or space curve; as plot_3d_rectangular.
-void plot_3d_parametric(const PlotParts& plot, Plot3dState& state);
+// The graph of the settings' coord_kind, up to the second key after it: a
+// parametric surface, or else z = f(x,y); and/or the space curve.
+void run_3d_plot(const PlotParts& plot, Plot3dState& state);
 
 // curve_color for the parametric surface and second_color for its curve. A
 // colour that the display would draw in the background's attribute goes on

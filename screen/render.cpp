@@ -30,17 +30,22 @@ void render_text_cells(const Screen& s, IndexedFrame& frame, RenderOptions optio
 
 void render_cursor(const Screen& s, IndexedFrame& frame) {
   if (s.info.graphics || !s.cursor_visible) return;
-  const int column = std::min(s.cursor_col, s.info.columns);
-  const TextCell& cell = cell_at(s, s.cursor_row, column);
-  const int cell_h = s.info.cell_height_px;
-  for (int gy = cell_h - 2; gy < cell_h; ++gy) {
-    std::uint8_t* line =
-        &frame.pixels[static_cast<size_t>((s.cursor_row - 1) * cell_h + gy) * frame.width + (column - 1) * 8];
-    std::fill(line, line + 8, static_cast<std::uint8_t>(cell.fg & 15));
+  const CursorCell cursor = cursor_cell(s);
+  for (int y = cursor.y; y < cursor.y + cursor.height; ++y) {
+    std::uint8_t* line = &frame.pixels[static_cast<size_t>(y) * frame.width + cursor.x];
+    std::fill(line, line + cursor.width, static_cast<std::uint8_t>(cursor.attribute));
   }
 }
 
 }  // namespace
+
+// The bottom two pixel rows of the cursor's cell, as on a PC.
+CursorCell cursor_cell(const Screen& s) {
+  const int column = std::min(s.cursor_col, s.info.columns);
+  const int cell_h = s.info.cell_height_px;
+  const TextCell& cell = cell_at(s, s.cursor_row, column);
+  return CursorCell{(column - 1) * 8, (s.cursor_row - 1) * cell_h + cell_h - 2, 8, 2, cell.fg & 15};
+}
 
 IndexedFrame render_indexed(const Screen& s, RenderOptions options) {
   IndexedFrame frame;

@@ -22,6 +22,14 @@ struct RenderOptions {
 
 IndexedFrame render_indexed(const Screen& s, RenderOptions options = {});
 
+// Where the text cursor is drawn when it shows: display pixels from (x, y),
+// width by height, in the attribute of its cell's character.
+struct CursorCell {
+  int x = 0, y = 0, width = 0, height = 0;
+  int attribute = 0;
+};
+CursorCell cursor_cell(const Screen& s);
+
 // 0xRRGGBB for each attribute as the display shows it now.
 std::array<std::uint32_t, 16> frame_palette(const Screen& s);
 

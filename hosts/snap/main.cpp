@@ -5,15 +5,17 @@
 //   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] --keys 'SCRIPT TEXT'
 //   zylometra-snap --help | --version
 //
+// A script is at most zylo::kLargestScriptBytes (16 MiB) long.
+//
 // Exit status: 0 when the run ended (script used up, or the program ended by
 // itself); 2 for a malformed script or unusable arguments, before anything
 // runs; 1 for any other failure. Each failure is one line on standard error.
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>

@@ -23,15 +23,13 @@ const Screen* MemoryPictureSink::find(std::string_view name) const {
 }
 
 void ScriptHost::idle(Screen& s) {
-  while (next_ < script_.items.size() && script_.items[next_].kind == ScriptItem::Kind::snap) {
-    if (!keep(s, script_.items[next_].text)) stop();
-    ++next_;
-  }
-  if (next_ >= script_.items.size()) {
+  for (; next_snap_ < script_.snaps.size() && script_.snaps[next_snap_].before_key == next_key_; ++next_snap_)
+    if (!keep(s, script_.snaps[next_snap_].name)) stop();
+  if (next_key_ >= script_.keys.size()) {
     keep(s, "final");
     stop();
   }
-  s.keys.push_back(script_.items[next_++].text);
+  s.keys.push_back(key_of_script_key(script_.keys[next_key_++]));
 }
 
 bool ScriptHost::keep_final(const Screen& s) { return keep(s, "final"); }

@@ -60,7 +60,7 @@ class ScriptHost : public KeyHost {
   // Keeps "final" after the program ended by itself; false if that failed.
   bool keep_final(const Screen& s);
 
-  bool script_used_up() const { return next_ >= script_.items.size(); }
+  bool script_used_up() const { return next_key_ >= script_.keys.size() && next_snap_ >= script_.snaps.size(); }
   const std::string& error() const { return error_; }  // "" unless a picture failed
 
  private:
@@ -70,7 +70,8 @@ class ScriptHost : public KeyHost {
   const Script& script_;
   PictureSink& sink_;
   RunStopping stopping_;
-  size_t next_ = 0;
+  size_t next_key_ = 0;
+  size_t next_snap_ = 0;
   std::string error_;
 };
 

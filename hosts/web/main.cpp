@@ -37,10 +37,7 @@ std::string address_script() {
 std::string type_address_script(zylo::PageHost& host) {
   const zylo::ParsedScript parsed = zylo::parse_script(address_script());
   if (!parsed.ok()) return "The set-up in the address cannot be read (" + parsed.error->describe() + ").";
-  std::vector<std::string> keys;
-  for (const zylo::ScriptItem& item : parsed.script.items)
-    if (item.kind == zylo::ScriptItem::Kind::key) keys.push_back(item.text);
-  host.type_ahead(std::move(keys));
+  host.type_ahead(zylo::script_key_texts(parsed.script));
   return "";
 }
 

@@ -1,7 +1,7 @@
 // The page's side of ZYLOMETRA's display (loaded before the program's code).
 //
 // The program draws the picture at the canvas's size itself, sharply scaled
-// like the window's (screen/web/page_host.cpp); this side hands it the room
+// like the window's (hosts/web/page_host.cpp); this side hands it the room
 // the page offers, puts the frames on the canvas, and queues the key presses
 // that the program takes while it waits for a key. window.zylometra lets a
 // test watch the program.
@@ -10,6 +10,7 @@ Module.zylometraPage = (function () {
   var canvas = document.getElementById('display');
   var context = canvas.getContext('2d', { alpha: false });
   var notice = document.getElementById('notice');
+  var cursorBox = document.getElementById('cursor');
   var keysHint = document.getElementById('keys-hint');
   var setupBar = document.getElementById('setup');
   var setupLink = document.getElementById('setup-link');
@@ -35,29 +36,85 @@ Module.zylometraPage = (function () {
 
   // --- size ---
 
+  // The canvas never has more pixels than the largest 4:3 picture one screen
+  // shows in device pixels, nor more than 4096 by 3072: the program's memory
+  // holds the canvas and is never given back, so a page made huge (a browser
+  // window spanning screens, a zoomed-out page) must not make it huge. A page
+  // larger than that shows the canvas stretched, still sharp.
+  var largestCanvas = { width: 4096, height: 3072 };
+
   function pixelRatio() { return window.devicePixelRatio || 1; }
+
+  // The largest 4:3 rectangle in width by height.
+  function fit4By3(width, height) {
+    var w = Math.min(width, Math.floor(height * 4 / 3));
+    return { width: w, height: Math.floor(w * 3 / 4) };
+  }
 
   // The page's room for the picture, in device pixels: the window less the
   // line of the picture keys under the display, and the set-up link when it
   // is shown.
-  function room() {
+  function pageRoom() {
     var below = keysHint.offsetHeight + (setupBar.hidden ? 0 : setupBar.offsetHeight);
     return { width: Math.floor(window.innerWidth * pixelRatio()),
              height: Math.floor(Math.max(0, window.innerHeight - below) * pixelRatio()) };
   }
 
-  // One canvas pixel per device pixel.
+  // The room the program draws in: the page's, held to the largest canvas.
+  function room() {
+    var page = pageRoom();
+    var screenFit = fit4By3(Math.floor(screen.width * pixelRatio()), Math.floor(screen.height * pixelRatio()));
+    var most = fit4By3(Math.min(screenFit.width, largestCanvas.width),
+                       Math.min(screenFit.height, largestCanvas.height));
+    return { width: Math.min(page.width, most.width), height: Math.min(page.height, most.height) };
+  }
+
   function setCssSize(width, height) {
     canvas.style.width = (width / pixelRatio()) + 'px';
     canvas.style.height = (height / pixelRatio()) + 'px';
   }
 
-  // Until the program draws at the new size (at its next key wait), the
+  // One canvas pixel per device pixel; stretched to the page's 4:3 rectangle
+  // when the canvas is held smaller than that.
+  function showCanvasAt(width, height) {
+    var page = fit4By3(pageRoom().width, pageRoom().height);
+    if (page.width > width + 1) setCssSize(page.width, page.height);
+    else setCssSize(width, height);
+  }
+
+  // --- cursor ---
+
+  var cursorAt = null;  // { canvas: its canvas pixels, display: its display pixels and attribute }
+
+  function placeCursor() {
+    if (!cursorAt) {
+      cursorBox.hidden = true;
+      return;
+    }
+    var box = canvas.getBoundingClientRect();
+    var sx = box.width / canvas.width, sy = box.height / canvas.height, at = cursorAt.canvas;
+    cursorBox.style.left = (box.left + at.x * sx) + 'px';
+    cursorBox.style.top = (box.top + at.y * sy) + 'px';
+    cursorBox.style.width = (at.width * sx) + 'px';
+    cursorBox.style.height = (at.height * sy) + 'px';
+    cursorBox.hidden = false;
+  }
+
+  function cursorShowing() {
+    return cursorAt !== null && !cursorBox.hidden && getComputedStyle(cursorBox).opacity === '1';
+  }
+
+  // The program waits for a key, a resize or its next blink: `wake` ends that wait.
+  var wake = null;
+  function wakeProgram() { if (wake) wake(); }
+
+  // Until the program draws at the new size (at once: this wakes it), the
   // browser stretches the old picture to the new 4:3 rectangle.
   function fitCanvas() {
-    var r = room();
-    var width = Math.min(r.width, Math.round(r.height * 4 / 3));
-    setCssSize(width, Math.round(width * 3 / 4));
+    var page = fit4By3(pageRoom().width, pageRoom().height);
+    setCssSize(page.width, page.height);
+    placeCursor();
+    wakeProgram();
   }
   window.addEventListener('resize', fitCanvas);
 
@@ -100,12 +157,14 @@ Module.zylometraPage = (function () {
     if (event.key === 'F2' && !event.ctrlKey && !event.altKey && !event.metaKey) {
       event.preventDefault();
       if (!event.repeat) queued.push(shareSetupEvent);
+      wakeProgram();
       return;
     }
     var keyEvent = keyEventOf(event);
     if (keyEvent === null) return;
     event.preventDefault();  // no scrolling on arrows or space, no find on Ctrl+G
     queued.push(keyEvent);
+    wakeProgram();
   });
 
   // --- downloads ---
@@ -175,15 +234,22 @@ Module.zylometraPage = (function () {
 
   window.zylometra = {
     state: function () {
-      return { waits: waits, waiting: waiting, queued: queued.length, firstFrameMs: firstFrameMs };
+      return { waits: waits, waiting: waiting, queued: queued.length, firstFrameMs: firstFrameMs,
+               memoryBytes: HEAP8.buffer.byteLength };
     },
     // Attribute numbers and colours (0xRRGGBB) of the display at the last key
     // wait, as picture files show it (blinking text visible, no cursor).
     picture: function () { return exported(picture); },
     // The 25 rows of the character grid at the last key wait.
     textRows: function () { return picture ? picture.rows.slice() : []; },
-    // The display frame the canvas shows now, cursor and blink phase included.
-    shown: function () { return exported(shown); },
+    // The display frame the page shows now, cursor and blink phase included.
+    shown: function () {
+      if (!shown || !cursorShowing()) return exported(shown);
+      var pixels = shown.pixels.slice(), at = cursorAt.display;
+      for (var y = at.y; y < at.y + at.height; ++y)
+        pixels.fill(at.attribute, y * shown.width + at.x, y * shown.width + at.x + at.width);
+      return exported({ width: shown.width, height: shown.height, pixels: pixels, colours: shown.colours });
+    },
     notice: function () { return notice.hidden ? '' : notice.textContent; },
     // The link F2 made last, '' before the first; and the words shown before it.
     setupLink: function () { return lastSetupLink; },
@@ -191,6 +257,7 @@ Module.zylometraPage = (function () {
     // Keeps the canvas as it is (true) so that a screenshot and shown() agree.
     holdCanvas: function (hold) {
       held = hold;
+      cursorBox.style.animationPlayState = hold ? 'paused' : 'running';
       if (held || !heldFrame) return;
       context.putImageData(image, 0, 0);
       shown = heldFrame;
@@ -210,7 +277,8 @@ Module.zylometraPage = (function () {
         canvas.height = height;
         image = context.createImageData(width, height);
       }
-      setCssSize(width, height);
+      showCanvasAt(width, height);
+      placeCursor();
       image.data.set(rows, area.y * width * 4);
       if (held) {
         heldFrame = frame;
@@ -241,6 +309,27 @@ Module.zylometraPage = (function () {
         if (lengthBytesUTF8(keyEvent) < capacity) return stringToUTF8(keyEvent, buffer, capacity);
       }
       return 0;
+    },
+    // canvasArea: the cursor's canvas pixels, or null for none; displayArea:
+    // its display pixels and attribute; colour 0xRRGGBB.
+    showCursor: function (canvasArea, displayArea, colour, halfPeriodMs) {
+      cursorAt = canvasArea ? { canvas: canvasArea, display: displayArea } : null;
+      cursorBox.style.background = '#' + ('00000' + colour.toString(16)).slice(-6);
+      cursorBox.style.animationDuration = (2 * halfPeriodMs) + 'ms';
+      placeCursor();
+    },
+    // Resolves when a key is queued, the page is resized, or after timeoutMs (never when negative).
+    waitForEvent: function (timeoutMs) {
+      return new Promise(function (resolve) {
+        var timer = timeoutMs >= 0 ? setTimeout(done, timeoutMs) : null;
+        function done() {
+          if (timer !== null) clearTimeout(timer);
+          if (wake === done) wake = null;
+          resolve();
+        }
+        wake = done;
+        if (queued.length > 0) done();
+      });
     },
     // texels: the picture as shown, bytes red, green, blue, alpha per pixel.
     downloadPicture: function (texels, width, height, name) {

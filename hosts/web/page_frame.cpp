@@ -28,9 +28,29 @@ std::uint32_t texel_of(std::uint8_t red, std::uint8_t green, std::uint8_t blue) 
 RenderOptions shown_options_at(const Screen& s, double now_ms) {
   RenderOptions options;
   options.blink_visible = !has_blinking_text(s) || in_visible_half(now_ms, kTextBlinkHalfPeriodMs);
-  options.show_cursor =
-      !s.info.graphics && s.cursor_visible && in_visible_half(now_ms, kCursorBlinkHalfPeriodMs);
+  options.show_cursor = false;
   return options;
+}
+
+int ms_to_next_phase(const Screen& s, double now_ms) {
+  if (!has_blinking_text(s)) return -1;
+  const double into = now_ms >= 0 ? std::fmod(now_ms, kTextBlinkHalfPeriodMs) : 0;
+  return static_cast<int>(kTextBlinkHalfPeriodMs - into) + 1;
+}
+
+std::optional<CursorMark> cursor_mark(const Screen& s, int canvas_width, int canvas_height) {
+  if (s.info.graphics || !s.cursor_visible) return std::nullopt;
+  const CursorCell cell = cursor_cell(s);
+  const PixelRect display{cell.x, cell.y, cell.width, cell.height};
+  // Display pixels [a, b) fall on canvas pixels [a * canvas / display, b * canvas / display).
+  const auto on_canvas = [](int at, int canvas, int display_size) {
+    return static_cast<int>((static_cast<long long>(at) * canvas * 2 + display_size) / (2LL * display_size));
+  };
+  const int x0 = on_canvas(display.x, canvas_width, s.info.width_px);
+  const int x1 = on_canvas(display.x + display.width, canvas_width, s.info.width_px);
+  const int y0 = on_canvas(display.y, canvas_height, s.info.height_px);
+  const int y1 = on_canvas(display.y + display.height, canvas_height, s.info.height_px);
+  return CursorMark{display, PixelRect{x0, y0, x1 - x0, y1 - y0}, cell.attribute};
 }
 
 std::array<std::uint32_t, 16> canvas_texels(const std::array<std::uint32_t, 16>& colours) {

@@ -3,16 +3,34 @@
 // texels of a canvas. Plain C++, so it is tested without a browser.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "hosts/blink.hpp"
+#include "hosts/placement.hpp"
 #include "screen/render.hpp"
 #include "screen/screen.hpp"
 
 namespace zylo {
 
-// The blink and cursor phases of the screen at a time on a steady clock. A
-// screen without blinking text or a shown cursor looks the same at all times.
+// How the canvas shows the screen at a time on a steady clock: blinking text
+// in its phase, and never the cursor, which blinks above the canvas on its
+// own (CursorMark), so that a page waiting on a form wakes for nothing.
 RenderOptions shown_options_at(const Screen& s, double now_ms);
+
+// Milliseconds from now_ms until the canvas looks different by itself (its
+// blinking text turns), a little past the turn; -1 when it never does.
+int ms_to_next_phase(const Screen& s, double now_ms);
+
+// The text cursor where the page shows it: the display pixels it covers, the
+// same place on a canvas of the given size, and its attribute.
+struct CursorMark {
+  PixelRect display_area;
+  PixelRect canvas_area;
+  int attribute = 0;
+  bool operator==(const CursorMark&) const = default;
+};
+// Nothing when no cursor shows (hidden, or a graphics mode).
+std::optional<CursorMark> cursor_mark(const Screen& s, int canvas_width, int canvas_height);
 
 // Canvas texels of the 16 attribute colours (0xRRGGBB): the bytes red, green,
 // blue and alpha in memory order, as canvas image data holds them.

@@ -18,8 +18,6 @@ namespace zylo {
 
 namespace {
 
-// How long one yield to the browser lasts while no key waits.
-constexpr int kKeyPollMs = 15;
 // Longest key text the page hands over in one piece.
 constexpr int kKeyEventCapacity = 64;
 
@@ -55,6 +53,21 @@ EM_JS(void, page_note_wait,
 EM_JS(int, page_take_key_event, (char* buffer, int capacity), {
   return Module.zylometraPage.takeKeyEvent(buffer, capacity);
 });
+
+// Sleeps (the wasm stack unwound) until a key is pressed, the page is
+// resized, or timeout_ms have passed (-1: no time-out).
+EM_ASYNC_JS(void, page_wait_for_event, (int timeout_ms), { await Module.zylometraPage.waitForEvent(timeout_ms); });
+
+// The text cursor above the canvas (width 0: none), blinking by itself.
+EM_JS(void, page_show_cursor,
+      (int x, int y, int width, int height, int display_x, int display_y, int display_width, int display_height,
+       int attribute, std::uint32_t colour, int half_period_ms),
+      {
+        Module.zylometraPage.showCursor(
+            width > 0 ? {x : x, y : y, width : width, height : height} : null,
+            {x : display_x, y : display_y, width : display_width, height : display_height, attribute : attribute},
+            colour, half_period_ms);
+      });
 
 EM_JS(void, page_download_picture, (const std::uint32_t* texels, int width, int height, const char* name), {
   Module.zylometraPage.downloadPicture(HEAPU8.slice(texels, texels + width * height * 4), width, height,
@@ -134,7 +147,7 @@ void PageHost::idle(Screen& s) {
   note_wait(s);
   for (;;) {
     present(s);
-    emscripten_sleep(kKeyPollMs);
+    page_wait_for_event(ms_to_next_phase(s, emscripten_get_now()));
     take_page_events();
     if (hand_next_key(s)) return;
   }
@@ -180,8 +193,26 @@ bool PageHost::hand_next_key(Screen& s) {
 }
 
 void PageHost::present(const Screen& s) {
+  present_frame(s);
+  present_cursor(s);
+}
+
+void PageHost::present_cursor(const Screen& s) {
+  const PixelRect canvas = scaler_.placement.target;
+  const std::optional<CursorMark> mark = cursor_mark(s, canvas.width, canvas.height);
+  if (shown_cursor_sent_ && mark == shown_cursor_) return;
+  shown_cursor_ = mark;
+  shown_cursor_sent_ = true;
+  const CursorMark m = mark.value_or(CursorMark{});
+  const std::uint32_t colour = frame_palette(s)[m.attribute & 15];
+  page_show_cursor(m.canvas_area.x, m.canvas_area.y, m.canvas_area.width, m.canvas_area.height, m.display_area.x,
+                   m.display_area.y, m.display_area.width, m.display_area.height, m.attribute, colour,
+                   kCursorBlinkHalfPeriodMs);
+}
+
+void PageHost::present_frame(const Screen& s) {
   const RenderOptions options = shown_options_at(s, emscripten_get_now());
-  FrameSource source{s.revision, s.info.mode, options.blink_visible, options.show_cursor, frame_palette(s)};
+  FrameSource source{s.revision, s.info.mode, options.blink_visible, frame_palette(s)};
   page_canvas_room(&source.room_width, &source.room_height);
   if (shown_any_ && source == source_) return;
 

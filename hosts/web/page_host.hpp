@@ -3,13 +3,16 @@
 // canvas, key presses come from the page's keyboard handler (page.js).
 //
 // The canvas is drawn as the window draws its picture: the largest 4:3
-// rectangle that fits the page, in device pixels, each display pixel
-// replicated a whole number of times and only the remaining fraction
-// smoothed (screen/sharp_scale.hpp). Only what changed is redrawn.
+// rectangle that fits the page, in device pixels (at most what one screen
+// needs, see page.js), each display pixel replicated a whole number of times
+// and only the remaining fraction smoothed (hosts/sharp_scale.hpp). Only what
+// changed is redrawn. The text cursor is a box above the canvas that blinks
+// by itself.
 //
 // The program's waits for a key stay as they are: idle shows the frame and
-// yields to the browser (the build unwinds the wasm stack while it sleeps)
-// until a key has been pressed. The page never stops the program.
+// sleeps (the build unwinds the wasm stack meanwhile) until a key is pressed,
+// the page changes size or blinking text turns; a page that waits on a form
+// or a graph wakes for nothing else. The page never stops the program.
 //
 // Keys typed ahead (a set-up in the page's address) come first, one each time
 // the program reads the keyboard, and the page's keys follow them in the order
@@ -26,6 +29,7 @@
 #include <vector>
 
 #include "hosts/picture_keys.hpp"
+#include "hosts/web/page_frame.hpp"
 #include "hosts/sharp_scale.hpp"
 #include "screen/render.hpp"
 #include "screen/screen.hpp"
@@ -48,12 +52,14 @@ class PageHost : public KeyHost {
   void share_setups_from(std::function<std::string()> setup_script) { setup_script_ = std::move(setup_script); }
 
  private:
+  void present_frame(const Screen& s);
+  void present_cursor(const Screen& s);  // after the frame: at its size
+
   // What a frame is made from, to skip frames that would look the same.
   struct FrameSource {
     std::uint64_t revision = 0;
     int mode = -1;
     bool blink_visible = true;
-    bool show_cursor = false;
     std::array<std::uint32_t, 16> colours{};
     int room_width = 0;   // device pixels the page offers
     int room_height = 0;
@@ -77,6 +83,8 @@ class PageHost : public KeyHost {
   IndexedFrame frame_;                   // the display frame on the canvas
   std::vector<std::uint32_t> texels_;    // the canvas, scaler_.placement.target in size
   bool shown_any_ = false;
+  std::optional<CursorMark> shown_cursor_;  // the cursor the page shows
+  bool shown_cursor_sent_ = false;
 };
 
 }  // namespace zylo

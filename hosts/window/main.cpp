@@ -61,14 +61,6 @@ int fail(int status, const std::string& message) {
   return status;
 }
 
-// The keys of a script; pictures are zylometra-snap's business.
-std::vector<std::string> keys_of(const zylo::Script& script) {
-  std::vector<std::string> keys;
-  for (const zylo::ScriptItem& item : script.items)
-    if (item.kind == zylo::ScriptItem::Kind::key) keys.push_back(item.text);
-  return keys;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,7 +73,7 @@ int main(int argc, char** argv) {
   if (args.keys || args.script_file) {
     const zylo::LoadedScript loaded = zylo::load_script(args.keys, args.script_file.value_or(""));
     if (!loaded.problem.empty()) return fail(2, loaded.problem);
-    typed_ahead = keys_of(loaded.script);
+    typed_ahead = zylo::script_key_texts(loaded.script);
   }
 
   std::string error;

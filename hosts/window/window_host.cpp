@@ -77,6 +77,16 @@ bool display_reachable() {
 
 SDL_Rect sdl_rect(PixelRect r) { return SDL_Rect{r.x, r.y, r.width, r.height}; }
 
+// The rectangle that holds every display; empty when SDL knows none.
+SDL_Rect desktop_bounds() {
+  SDL_Rect all{0, 0, 0, 0};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(i, &display) == 0) SDL_UnionRect(&all, &display, &all);
+  }
+  return all;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowHost> WindowHost::open(std::string& error) {
@@ -105,6 +115,9 @@ bool WindowHost::create(std::string& error) {
   window_ = SDL_CreateWindow(kTitle, place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
   if (!window_) return error = sdl_problem("cannot open the window"), false;
   SDL_SetWindowMinimumSize(window_, 320, 240);
+  const SDL_Rect desktop = desktop_bounds();
+  const PixelRect largest = clamp_window_size(kLargestWindowSide, kLargestWindowSide, desktop.w, desktop.h);
+  SDL_SetWindowMaximumSize(window_, largest.width, largest.height);
   if (!fit_canvas()) return error = sdl_problem("cannot draw in the window"), false;
   SDL_StartTextInput();
   return true;
@@ -119,6 +132,7 @@ WindowHost::~WindowHost() {
 void WindowHost::idle(Screen& s) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) take_event(s, event);
+  settle_ctrl_letter(s, nullptr);
   restore_title_if_due();
   if (hand_typed_ahead_key(s)) {
     present_if_stale(s);
@@ -129,12 +143,14 @@ void WindowHost::idle(Screen& s) {
   if (SDL_WaitEventTimeout(&event, ms_to_wait(s))) {
     take_event(s, event);
     while (SDL_PollEvent(&event)) take_event(s, event);
+    settle_ctrl_letter(s, nullptr);
   }
   restore_title_if_due();
   present_if_stale(s);
 }
 
 void WindowHost::take_event(Screen& s, const SDL_Event& event) {
+  settle_ctrl_letter(s, event.type == SDL_TEXTINPUT ? event.text.text : nullptr);
   switch (event.type) {
     case SDL_QUIT: throw ProgramStopped{};
     case SDL_KEYDOWN: take_key_down(s, event); break;
@@ -163,7 +179,21 @@ void WindowHost::take_key_down(Screen& s, const SDL_Event& event) {
     if (!event.key.repeat) save_setup();
     return;
   }
-  if (auto key = key_of_key_press(keysym)) s.keys.push_back(std::move(*key));
+  std::optional<std::string> key = key_of_key_press(keysym);
+  if (!key) return;
+  // SDL queues a press and its text together: the event after a Ctrl+letter
+  // press tells whether it typed its letter (settle_ctrl_letter).
+  if (is_ctrl_letter(keysym)) {
+    ctrl_letter_ = CtrlLetter{keysym, std::move(*key)};
+    return;
+  }
+  s.keys.push_back(std::move(*key));
+}
+
+void WindowHost::settle_ctrl_letter(Screen& s, const char* next_text) {
+  if (!ctrl_letter_) return;
+  if (!next_text || !typed_its_letter(ctrl_letter_->keysym, next_text)) s.keys.push_back(std::move(ctrl_letter_->key));
+  ctrl_letter_.reset();
 }
 
 void WindowHost::take_screenshot(const Screen& s, PictureKey key) {
@@ -236,13 +266,26 @@ bool WindowHost::picture_stale(const Screen& s) const {
 }
 
 bool WindowHost::present_if_stale(const Screen& s) {
-  if (!picture_stale(s)) return false;
-  present(s);
-  return true;
+  return picture_stale(s) && present(s);
+}
+
+// Sizes a window manager or a user set past what the desktop shows are sent
+// back: the window's surface is as large as the window, and SDL computes its
+// size in an int, so a window of 32767 by 32767 asks for an impossible amount.
+bool WindowHost::hold_window_size() {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const SDL_Rect desktop = desktop_bounds();
+  const PixelRect held = clamp_window_size(width, height, desktop.w, desktop.h);
+  if (held.width == width && held.height == height) return true;
+  SDL_SetWindowSize(window_, held.width, held.height);
+  SDL_GetWindowSize(window_, &width, &height);
+  return width <= held.width && height <= held.height;
 }
 
 // Fetches the window's surface (again after a resize) and the canvas to draw on.
 bool WindowHost::fit_canvas() {
+  if (!hold_window_size()) return false;  // the size event of the held size comes next
   window_surface_ = SDL_GetWindowSurface(window_);
   if (!window_surface_) return false;
   canvas_ = window_surface_;
@@ -274,7 +317,7 @@ bool WindowHost::refresh_colour_table(const Screen& s) {
   return true;
 }
 
-void WindowHost::present(const Screen& s) {
+bool WindowHost::present(const Screen& s) {
   const Phase phase = phase_now(s);
   RenderOptions options;
   options.blink_visible = phase.blink_visible;
@@ -285,7 +328,7 @@ void WindowHost::present(const Screen& s) {
 
   bool whole = false;
   if (canvas_stale_) {
-    if (!fit_canvas()) return;  // no surface now; the next resize event tries again
+    if (!fit_canvas()) return false;  // no surface now; the next size event tries again
     canvas_stale_ = false;
     whole = true;
   }
@@ -311,6 +354,7 @@ void WindowHost::present(const Screen& s) {
   shown_frame_ = std::move(frame);
   push_to_window(area, whole || exposed_);
   exposed_ = false;
+  return true;
 }
 
 // Sends the drawn pixels to the desktop: the changed area, or all of it.

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@
 #include "hosts/sharp_scale.hpp"
 #include "screen/render.hpp"
 #include "screen/screen.hpp"
+
+#include <SDL_keyboard.h>
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -65,6 +68,9 @@ class WindowHost : public KeyHost {
 
   void take_event(Screen& s, const SDL_Event& event);
   void take_key_down(Screen& s, const SDL_Event& event);
+  // Queues the Ctrl+letter press held back, unless `next_text` (the text input
+  // of the next event, nullptr for another event or none) is its letter.
+  void settle_ctrl_letter(Screen& s, const char* next_text);
   void toggle_fullscreen();
   void take_screenshot(const Screen& s, PictureKey key);
   void save_setup();
@@ -81,11 +87,18 @@ class WindowHost : public KeyHost {
   Phase phase_now(const Screen& s) const;
   int ms_to_next_phase(const Screen& s) const;  // -1: nothing on screen changes by itself
   bool picture_stale(const Screen& s) const;
-  bool present_if_stale(const Screen& s);
-  void present(const Screen& s);
+  bool present_if_stale(const Screen& s);  // true when a new picture went to the window
+  bool present(const Screen& s);  // false when there is no canvas to draw on yet
+  bool hold_window_size();  // false while the window is still larger than it may be
   bool fit_canvas();
   bool refresh_colour_table(const Screen& s);
   void push_to_window(PixelRect area, bool whole_window);
+
+  struct CtrlLetter {
+    SDL_Keysym keysym;
+    std::string key;
+  };
+  std::optional<CtrlLetter> ctrl_letter_;  // a Ctrl+letter press not yet known to be one
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* window_surface_ = nullptr;  // owned by the window; fetched again after a resize

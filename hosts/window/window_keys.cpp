@@ -33,11 +33,20 @@ std::optional<std::string> key_of_key_press(const SDL_Keysym& keysym) {
   const bool num_lock = (keysym.mod & KMOD_NUM) != 0;
   for (const KeyOfSdl& entry : kKeysOfSdl)
     if (entry.sdl == keysym.sym && !(entry.keypad_without_num_lock && num_lock)) return key_of(entry.key);
-  // Ctrl+letter; with Alt too it is AltGr on some systems, which types text instead.
-  const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
-  if (ctrl && !alt_held(keysym) && keysym.sym >= SDLK_a && keysym.sym <= SDLK_z)
-    return control_key(static_cast<char>(keysym.sym));
+  if (is_ctrl_letter(keysym)) return control_key(static_cast<char>(keysym.sym));
   return std::nullopt;
+}
+
+bool is_ctrl_letter(const SDL_Keysym& keysym) {
+  // With Alt too it is AltGr on some systems, which types text instead.
+  const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
+  return ctrl && !alt_held(keysym) && keysym.sym >= SDLK_a && keysym.sym <= SDLK_z;
+}
+
+bool typed_its_letter(const SDL_Keysym& keysym, std::string_view text) {
+  if (text.size() != 1 || keysym.sym < SDLK_a || keysym.sym > SDLK_z) return false;
+  const char lower = static_cast<char>(keysym.sym);
+  return text[0] == lower || text[0] == lower - 'a' + 'A';
 }
 
 bool is_fullscreen_toggle(const SDL_Keysym& keysym) {

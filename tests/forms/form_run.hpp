@@ -46,10 +46,7 @@ class ProbeHost : public KeyHost {
 inline std::vector<std::string> script_keys(std::string_view text) {
   const ParsedScript parsed = parse_script(text);
   EXPECT_TRUE(parsed.ok()) << (parsed.error ? parsed.error->describe() : "");
-  std::vector<std::string> keys;
-  for (const ScriptItem& item : parsed.script.items)
-    if (item.kind == ScriptItem::Kind::key) keys.push_back(item.text);
-  return keys;
+  return script_key_texts(parsed.script);
 }
 
 // A program and the waits it went through.

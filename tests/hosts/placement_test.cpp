@@ -70,6 +70,27 @@ TEST(Placement, InitialWindowIsLargeAndCentred) {
   }
 }
 
+TEST(Placement, WindowSizeIsHeldToTheDesktopAndAFixedBound) {
+  struct ClampCase {
+    int width, height, desktop_width, desktop_height;
+    PixelRect expected;
+  };
+  const std::vector<ClampCase> cases = {
+      {1280, 960, 1920, 1080, {0, 0, 1280, 960}},      // fits: kept
+      {32767, 32767, 1280, 1024, {0, 0, 1280, 1024}},  // a window manager's or xdotool's huge size
+      {2000, 500, 1920, 1080, {0, 0, 1920, 500}},      // each side on its own
+      {32767, 32767, 0, 0, {0, 0, kLargestWindowSide, kLargestWindowSide}},        // desktop unknown
+      {20000, 9000, 15360, 8640, {0, 0, kLargestWindowSide, kLargestWindowSide}},  // a desktop past the bound
+      {0, -5, 1920, 1080, {0, 0, 1, 1}},
+      // A desktop smaller than the smallest opening size keeps that size.
+      {kSmallestWindowWidth, kSmallestWindowHeight, 600, 400, {0, 0, kSmallestWindowWidth, kSmallestWindowHeight}},
+      {32767, 32767, 600, 400, {0, 0, kSmallestWindowWidth, kSmallestWindowHeight}},
+  };
+  for (const ClampCase& c : cases)
+    EXPECT_EQ(clamp_window_size(c.width, c.height, c.desktop_width, c.desktop_height), c.expected)
+        << c.width << "x" << c.height << " on " << c.desktop_width << "x" << c.desktop_height;
+}
+
 TEST(SharpScale, EqualSizesCopyExactly) {
   for (const ScaleTap& tap : scale_taps(350, 2, 700)) EXPECT_EQ(tap.weight, 0);
   const std::vector<ScaleTap> taps = scale_taps(4, 1, 4);

@@ -140,6 +140,25 @@ TEST_F(ScreenshotFiles, UnwritableFolderSaysSoInTheTitle) {
       << screenshot_title(result);
 }
 
+// F2's set-up files are named and kept like screenshots, beside them.
+TEST_F(ScreenshotFiles, SetUpFilesAreNamedLikeScreenshotsAndNeverReplaced) {
+  const std::tm when = local_time(2026, 12, 20, 8, 5, 9);
+  EXPECT_EQ(setup_file_name(when), "zylometra-2026-12-20-080509.keys");
+  const ScreenshotResult first = save_setup_file("<ret><ret>\n", dir_, when);
+  const ScreenshotResult second = save_setup_file("<ret><ret>\n<ret>\n", dir_, when);
+  ASSERT_EQ(first.error, "");
+  ASSERT_EQ(second.error, "");
+  EXPECT_EQ(first.path, dir_ / "zylometra-2026-12-20-080509.keys");
+  EXPECT_EQ(second.path, dir_ / "zylometra-2026-12-20-080509-2.keys");
+  const std::string text = "<ret><ret>\n";
+  EXPECT_EQ(file_bytes(first.path), std::vector<std::uint8_t>(text.begin(), text.end()));
+  EXPECT_EQ(setup_file_title(first), "ZYLOMETRA - set-up saved as " + first.path.string());
+  std::ofstream(dir_ / "not-a-folder") << "x";
+  const ScreenshotResult refused = save_setup_file("x", dir_ / "not-a-folder", when);
+  EXPECT_TRUE(refused.path.empty());
+  EXPECT_TRUE(setup_file_title(refused).starts_with("ZYLOMETRA - set-up not saved: cannot write ")) << refused.error;
+}
+
 TEST(ScreenshotTitle, NamesTheSavedFile) {
   EXPECT_EQ(screenshot_title({"/home/teacher/zylometra-2026-12-20-031502.png", "", {}}),
             "ZYLOMETRA - screenshot saved as /home/teacher/zylometra-2026-12-20-031502.png");

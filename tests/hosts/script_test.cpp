@@ -15,7 +15,7 @@ ScriptItem snap(std::string name) { return {ScriptItem::Kind::snap, std::move(na
 std::vector<ScriptItem> items_of(std::string_view text) {
   const ParsedScript parsed = parse_script(text);
   EXPECT_TRUE(parsed.ok()) << text << ": " << (parsed.error ? parsed.error->describe() : "");
-  return parsed.script.items;
+  return script_items(parsed.script);
 }
 
 struct ParseCase {
@@ -47,6 +47,8 @@ TEST(ScriptParse, EveryRule) {
       // A byte that is not UTF-8 is typed as itself.
       {"\xE9x", {key("\xE9"), key("x")}},
       {"\t", {key("\t")}},
+      // A NUL typed as itself stays one key, even before a scan code's byte.
+      {std::string("\0H", 2), {key(nul), key("H")}},
   };
   for (const ParseCase& c : cases) EXPECT_EQ(items_of(c.text), c.items) << c.text;
 }

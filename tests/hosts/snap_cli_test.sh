@@ -106,6 +106,20 @@ mkdir "$work/help-only"
 (cd "$work/help-only" && "$snap" --keys a --help > /dev/null) || fail "--help after --keys: exit status"
 [ -z "$(ls -A "$work/help-only")" ] || fail "--help after --keys ran the script"
 
+# A script larger than 16 MiB is refused before it runs, whatever kind of file
+# holds it; one of exactly 16 MiB runs (it quits at once: the rest is never read
+# by the program).
+limit=$((16 * 1024 * 1024))
+quit='ab<up><ret><esc>'
+{ printf '%s' "$quit"; head -c $((limit - ${#quit})) /dev/zero | tr '\0' x; } > "$work/at-limit"
+expect_status 0 "a script of 16 MiB" "$snap" --out "$work/at-limit-shots" "$work/at-limit"
+printf x >> "$work/at-limit"
+expect_status 2 "a script one byte over 16 MiB" "$snap" --out "$work/over" "$work/at-limit"
+grep -q 'larger than 16 MiB' "$work/stderr" || fail "the limit is not named: $(cat "$work/stderr")"
+[ ! -e "$work/over" ] || fail "a script over the limit created its folder"
+expect_status 2 "an endless device" "$snap" --out "$work/over" /dev/zero
+expect_status 2 "an endless pipe" sh -c 'yes | "$1" --out "$2" /dev/stdin' sh "$snap" "$work/over"
+
 # A folder that cannot be made: status 1.
 touch "$work/plain-file"
 expect_status 1 "folder is a file" "$snap" --out "$work/plain-file" --keys ''

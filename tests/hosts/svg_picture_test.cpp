@@ -28,7 +28,7 @@ TEST(SvgPicture, OneBackgroundAndShapesInThePictureColours) {
             0u);
   EXPECT_NE(svg.find("<rect width=\"1280\" height=\"960\" fill=\"#ffffff\"/>"), std::string::npos);
   EXPECT_NE(svg.find("scale(2.000000 2.742857)"), std::string::npos);
-  EXPECT_NE(svg.find("<polyline stroke=\"#7a7a24\" points=\"0.5,0.5 10.5,0.5\"/>"), std::string::npos);
+  EXPECT_NE(svg.find("<path stroke=\"#7a7a24\" d=\"M0.5 0.5l 10 0\"/>"), std::string::npos);
   EXPECT_EQ(svg.substr(svg.size() - 12), "</g>\n</svg>\n");
 }
 
@@ -64,7 +64,7 @@ TEST(SvgPicture, ALostRecordIsWrittenAsTheFramebuffersPixels) {
   draw_line(s, 10, 12, 19, 12, 3);
   draw_point(s, 30, 30, 2);
   const std::string svg = encode_svg(s, picture_colours(s, Rendition::screen));
-  EXPECT_EQ(count(svg, "<polyline"), 0);
+  EXPECT_EQ(count(svg, "<path"), 0);
   EXPECT_EQ(count(svg, "<rect x="), 2);
   EXPECT_NE(svg.find("<rect x=\"10\" y=\"10\" width=\"10\" height=\"3\""), std::string::npos);
   EXPECT_NE(svg.find("<rect x=\"30\" y=\"30\" width=\"1\" height=\"1\""), std::string::npos);

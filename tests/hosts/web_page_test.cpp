@@ -39,17 +39,15 @@ TEST(BrowserKeys, UnknownOrMalformedEventsGiveNoKey) {
     EXPECT_TRUE(keys_of_browser_event(event).empty()) << event;
 }
 
-TEST(PageFrame, TextBlinksAndTheCursorBlinksTwiceAsFast) {
+TEST(PageFrame, TextBlinksOnTheCanvasAndTheCursorNeverIsOnIt) {
   Screen s;
   set_screen_mode(s, 0);
   print_text(s, "a");
   s.cells[0].fg = 16 + 7;  // blinking
   locate(s, 2, 1, true);
-  const double half = kCursorBlinkHalfPeriodMs;
+  for (double now_ms : {0.0, kCursorBlinkHalfPeriodMs + 1.0, kTextBlinkHalfPeriodMs + 1.0})
+    EXPECT_FALSE(shown_options_at(s, now_ms).show_cursor) << now_ms;
   EXPECT_TRUE(shown_options_at(s, 0).blink_visible);
-  EXPECT_TRUE(shown_options_at(s, 0).show_cursor);
-  EXPECT_FALSE(shown_options_at(s, half + 1).show_cursor);
-  EXPECT_TRUE(shown_options_at(s, half + 1).blink_visible);
   EXPECT_FALSE(shown_options_at(s, kTextBlinkHalfPeriodMs + 1).blink_visible);
   EXPECT_TRUE(shown_options_at(s, 2 * kTextBlinkHalfPeriodMs + 1).blink_visible);
 }
@@ -66,6 +64,51 @@ TEST(PageFrame, ScreensWithoutBlinkingLookTheSameAtAllTimes) {
     EXPECT_TRUE(shown_options_at(graphics, now_ms).blink_visible);
     EXPECT_FALSE(shown_options_at(graphics, now_ms).show_cursor);
   }
+}
+
+TEST(PageFrame, TheWaitEndsJustPastTheNextTurnOfBlinkingText) {
+  Screen blinking;
+  set_screen_mode(blinking, 0);
+  print_text(blinking, "a");
+  blinking.cells[0].fg = 16 + 7;
+  Screen cursor_only;  // the cursor blinks above the canvas by itself: nothing to wake for
+  set_screen_mode(cursor_only, 0);
+  locate(cursor_only, 1, 1, true);
+  Screen graphics;
+  set_screen_mode(graphics, 9, 1);
+  const int half = kTextBlinkHalfPeriodMs;
+  EXPECT_EQ(ms_to_next_phase(blinking, 0), half + 1);
+  EXPECT_EQ(ms_to_next_phase(blinking, 10 * half + 100), half - 100 + 1);
+  EXPECT_EQ(ms_to_next_phase(cursor_only, 50), -1);
+  EXPECT_EQ(ms_to_next_phase(graphics, 50), -1);
+  const double woken = 1000 + ms_to_next_phase(blinking, 1000);
+  EXPECT_NE(shown_options_at(blinking, 1000).blink_visible, shown_options_at(blinking, woken).blink_visible);
+}
+
+TEST(PageFrame, TheCursorMarkCoversTheCanvasRowsOfItsDisplayRows) {
+  Screen s;
+  set_screen_mode(s, 0);
+  locate(s, 19, 28, true);
+  const std::optional<CursorMark> mark = cursor_mark(s, 1280, 960);
+  ASSERT_TRUE(mark);
+  EXPECT_EQ(mark->display_area, (PixelRect{27 * 8, 18 * 14 + 12, 8, 2}));
+  EXPECT_EQ(mark->attribute, cell_at(s, 19, 28).fg & 15);
+  // The canvas row in the middle of each display row is covered exactly when
+  // that display row is the cursor's.
+  const auto canvas_row_of = [](int display_row) { return static_cast<int>((display_row + 0.5) * 960 / 350); };
+  const PixelRect on_canvas = mark->canvas_area;
+  for (int row = mark->display_area.y - 2; row < mark->display_area.y + 4; ++row) {
+    const bool cursor_row = row >= mark->display_area.y && row < mark->display_area.y + 2;
+    const int at = canvas_row_of(row);
+    EXPECT_EQ(at >= on_canvas.y && at < on_canvas.y + on_canvas.height, cursor_row) << row;
+  }
+  EXPECT_EQ(on_canvas.x, 27 * 16);
+  EXPECT_EQ(on_canvas.width, 16);
+
+  locate(s, 1, 1, false);
+  EXPECT_FALSE(cursor_mark(s, 1280, 960));
+  set_screen_mode(s, 9, 1);
+  EXPECT_FALSE(cursor_mark(s, 1280, 960));
 }
 
 TEST(PageFrame, TexelsHoldRedGreenBlueAlphaInMemoryOrder) {

@@ -8,8 +8,8 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
 import {
-  canvasPicture, downloadsOf, firstDifference, launchChromium, openPage, pageDir, pageFiles, pagePicture, pageText,
-  pressKeys, programState, readPgm, readPngRgb, rgbOf, runSnap, scriptOf, startServer,
+  canvasPicture, downloadsOf, firstDifference, launchChromium, mainThreadBusy, openPage, pageDir, pageFiles,
+  pagePicture, pageText, pressKeys, programState, readPgm, readPngRgb, rgbOf, runSnap, scriptOf, startServer,
 } from './page_harness.mjs';
 
 // One session, step by step; after each step the program waits for a key and
@@ -294,4 +294,56 @@ describe('ZYLOMETRA web page size and start', () => {
       server.close();
     }
   });
+});
+
+// The page at rest and at sizes far past any screen: an idle page wakes only
+// to blink, and the canvas (with the program's memory behind it) stays at the
+// size one screen needs.
+describe('ZYLOMETRA web page at rest and at huge sizes', () => {
+  let browser, server, url;
+
+  before(async () => {
+    ({ server, url } = await startServer());
+    browser = await launchChromium();
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
+
+  it('uses under 0.5% of the main thread while it waits for a key', async (t) => {
+    const { page } = await openPage(browser, url);
+    try {
+      await pressKeys(page, ['a', 'b']);  // the form, with its cursor blinking
+      const busy = await mainThreadBusy(page, 5000);
+      t.diagnostic(`main thread busy ${(busy * 1000).toFixed(1)} ms in 5 s idle: ${(busy / 5 * 100).toFixed(2)}%`);
+      assert.ok(busy / 5 < 0.005, `idle page busy ${(busy / 5 * 100).toFixed(2)}% of the time`);
+      await pressKeys(page, ['x']);  // and a key still reaches it at once
+    } finally {
+      await page.close();
+    }
+  });
+
+  for (const [width, height] of [[8000, 6000], [16384, 16384]]) {
+    it(`keeps its canvas and memory bounded at a ${width} by ${height} page`, async (t) => {
+      const { page } = await openPage(browser, url, { width, height });
+      try {
+        await pressKeys(page, ['a']);
+        const { memoryBytes } = await programState(page);
+        const canvas = await page.evaluate(() => {
+          const c = document.getElementById('display');
+          return { width: c.width, height: c.height, cssWidth: c.getBoundingClientRect().width };
+        });
+        t.diagnostic(`canvas ${canvas.width}x${canvas.height} shown ${canvas.cssWidth.toFixed(0)} wide; ` +
+                     `WebAssembly memory ${(memoryBytes / 1048576).toFixed(1)} MiB`);
+        assert.ok(canvas.width <= 4096 && canvas.height <= 3072, `canvas ${canvas.width}x${canvas.height}`);
+        assert.ok(memoryBytes <= 96 * 1048576, `WebAssembly memory of ${memoryBytes} bytes`);
+        assert.ok(canvas.cssWidth > width * 0.9 || canvas.cssWidth > height * 4 / 3 * 0.9,
+                  'the picture still fills the page');
+      } finally {
+        await page.close();
+      }
+    });
+  }
 });

@@ -72,6 +72,20 @@ export async function openPage(browser, url, viewport = { width: 1280, height: 1
   return { page, problems, requests };
 }
 
+// Seconds the page's main thread spent on tasks during `ms` of waiting (the
+// browser's own count, through the DevTools protocol).
+export async function mainThreadBusy(page, ms) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Performance.enable');
+  const taskSeconds = async () => (await session.send('Performance.getMetrics')).metrics
+    .find((m) => m.name === 'TaskDuration').value;
+  const before = await taskSeconds();
+  await new Promise((resolve) => setTimeout(resolve, ms));
+  const busy = await taskSeconds() - before;
+  await session.detach();
+  return busy;
+}
+
 export async function programState(page) {
   return page.evaluate(() => window.zylometra.state());
 }

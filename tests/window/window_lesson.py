@@ -61,7 +61,8 @@ def wait_for_title(window, wanted, seconds):
 
 
 def snap(folder, *args):
-    subprocess.run([SNAP_BINARY, "--out", folder, *args], check=True, capture_output=True)
+    """zylometra-snap's picture as F12 saves it: the display as the window shows it."""
+    subprocess.run([SNAP_BINARY, "--out", folder, "--png", "shown", *args], check=True, capture_output=True)
     return open(os.path.join(folder, "final.png"), "rb").read()
 
 

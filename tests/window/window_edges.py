@@ -1,0 +1,167 @@
+#!/usr/bin/python3
+"""The real zylometra window under Xvfb, with no window manager, at its edges:
+a script to type ahead past 16 MiB (or endless) is refused before any window
+opens, a huge size set from outside is held to the screen, and a flood of
+keys injected at full speed reaches the program as the same keys do through
+zylometra-snap.
+
+    window_edges.py ZYLOMETRA ZYLOMETRA_SNAP"""
+import glob
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import time
+
+WINDOW_BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
+SNAP_BINARY = sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap"
+SCREEN = (1280, 1024)
+ENV = dict(os.environ)
+ENV.pop("XDG_PICTURES_DIR", None)
+
+# xdotool key names and the same keys in a script. No RETURN: the flood only
+# edits the form, and no ESC: no plot, so the picture depends on the keys alone.
+TYPED = {c: c for c in "abcdefghijklmnopqrstuvwxyz0123456789"}
+TYPED.update({"space": " ", "minus": "-", "plus": "+", "period": ".", "asterisk": "*", "slash": "/",
+              "asciicircum": "^", "parenleft": "(", "parenright": ")", "A": "A", "X": "X"})
+NAMED = {"Up": "<up>", "Down": "<down>", "Left": "<left>", "Right": "<right>", "BackSpace": "<bs>",
+         "Delete": "<del>", "Insert": "<ins>", "ctrl+v": "<^v>", "ctrl+g": "<^g>", "ctrl+t": "<^t>"}
+
+
+def check(condition, message):
+    if not condition:
+        sys.exit("window edge test: " + message)
+    print("ok:", message)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], env=ENV, check=True, capture_output=True, text=True).stdout
+
+
+def find_window(program):
+    for _ in range(100):
+        found = subprocess.run(["xdotool", "search", "--pid", str(program.pid), "--name", "^ZYLOMETRA"], env=ENV,
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    sys.exit("window edge test: no ZYLOMETRA window appeared")
+
+
+def window_size(window):
+    fields = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", window).split())
+    return int(fields["WIDTH"]), int(fields["HEIGHT"])
+
+
+def cpu_ticks(program):
+    fields = open("/proc/%d/stat" % program.pid).read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def wait_until_idle(program, seconds=60):
+    """Until the program has used no CPU for half a second: every key taken."""
+    deadline = time.time() + seconds
+    last = -1
+    while time.time() < deadline and program.poll() is None:
+        now = cpu_ticks(program)
+        if now == last:
+            return
+        last = now
+        time.sleep(0.5)
+
+
+def stop(program):
+    program.terminate()
+    program.wait(timeout=10)
+
+
+def script_limit_case(work):
+    """zylometra FILE types a script ahead: one past 16 MiB, or /dev/zero, is refused at once."""
+    over = os.path.join(work, "over.keys")
+    with open(over, "wb") as f:
+        f.write(b"x" * (16 * 1024 * 1024 + 1))
+    for script in (over, "/dev/zero"):
+        started = time.time()
+        done = subprocess.run([os.path.abspath(WINDOW_BINARY), script], env=ENV, capture_output=True, text=True,
+                              timeout=20)
+        lines = done.stderr.splitlines()
+        check(done.returncode == 2 and len(lines) == 1 and "larger than 16 MiB" in lines[0],
+              "%s is refused with status 2 and one line in %.1f s: %s" % (script, time.time() - started, lines))
+
+
+def huge_size_case(work):
+    """xdotool windowsize 32767 32767: with no window manager nothing else says no."""
+    program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=ENV, cwd=work)
+    try:
+        window = find_window(program)
+        time.sleep(0.5)
+        xdotool("windowsize", window, "32767", "32767")
+        time.sleep(1.0)
+        wait_until_idle(program)
+        check(program.poll() is None, "the program outlives a size of 32767 by 32767")
+        width, height = window_size(window)
+        check(width <= SCREEN[0] and height <= SCREEN[1],
+              "the window is held to the screen: %dx%d on %dx%d" % (width, height, *SCREEN))
+        xdotool("key", "--window", window, "F12")
+        time.sleep(0.5)
+        check(len(glob.glob(os.path.join(work, "zylometra-*.png"))) == 1, "and still takes keys")
+        xdotool("windowsize", window, "800", "600")
+        time.sleep(0.5)
+        check(window_size(window) == (800, 600), "a size that fits is kept")
+    finally:
+        stop(program)
+
+
+def key_flood_case(work):
+    """A few thousand random keys at zero delay, sent while the program is
+    stopped so that they all wait in its queue at once, as they do behind a
+    long drawing: the picture is then the scripted run's of the same keys."""
+    rng = random.Random(20261220)
+    names = [rng.choice(list(NAMED)) if rng.random() < 0.4 else rng.choice(list(TYPED)) for _ in range(3000)]
+    script = "ab" + "".join(NAMED.get(n) or TYPED[n] for n in names)
+    shots = os.path.join(work, "flood")
+    program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=dict(ENV, XDG_PICTURES_DIR=shots), cwd=work)
+    try:
+        window = find_window(program)
+        time.sleep(0.5)
+        xdotool("key", "--window", window, "--delay", "30", "a", "b")
+        time.sleep(0.5)
+        program.send_signal(19)  # SIGSTOP
+        xdotool("key", "--window", window, "--delay", "0", *names)
+        program.send_signal(18)  # SIGCONT
+        time.sleep(0.5)
+        wait_until_idle(program)
+        check(program.poll() is None, "the program takes %d keys sent at zero delay" % len(names))
+        xdotool("key", "--window", window, "F12")
+        time.sleep(0.5)
+        pictures = glob.glob(os.path.join(shots, "zylometra-*.png"))
+        check(len(pictures) == 1, "the flood's picture is saved")
+        snap_dir = os.path.join(work, "flood-snap")
+        subprocess.run([SNAP_BINARY, "--out", snap_dir, "--png", "shown", "--keys", script], check=True,
+                       capture_output=True)
+        same = open(pictures[0], "rb").read() == open(os.path.join(snap_dir, "final.png"), "rb").read()
+        check(same, "the window shows what zylometra-snap shows for the same keys: none lost, none added")
+    finally:
+        stop(program)
+
+
+def main():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
+                               "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    ENV["DISPLAY"] = ":" + os.read(read_end, 64).decode().strip()
+    try:
+        with tempfile.TemporaryDirectory() as work:
+            script_limit_case(work)
+            huge_size_case(work)
+            key_flood_case(work)
+    finally:
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    main()
