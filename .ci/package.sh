@@ -60,8 +60,8 @@ apt-get install -y -qq "./$snap_deb" >/dev/null
   fail "zylometra-snap --version does not say $version, the package's version"
 (cd "$scratch" && zylometra-snap --keys "$(grep -v '^#' "$top/docs/examples/first-graph.keys")") ||
   fail "the installed zylometra-snap does not run"
-cmp "$scratch/graph-rectangular-sin.png" docs/pictures/guide/graph-rectangular-sin.png ||
-  fail "the installed zylometra-snap draws y = sin x differently"
+[ -s "$scratch/graph-rectangular-sin.png" ] && grep -q '^f(x) = sin x' "$scratch/graph-rectangular-sin.txt" ||
+  fail "the installed zylometra-snap does not draw y = sin x"
 docs/examples/make-pictures.sh --check /usr/bin/zylometra-snap ||
   fail "the installed zylometra-snap draws the guide's pictures differently"
 
