@@ -159,10 +159,16 @@ class PixelPath {
 };
 
 void put_polyline(SvgWriter& svg, const DrawRecord& record, const RecordedShape& shape) {
+  const std::uint32_t first = shape.first, last = shape.first + shape.count - 1;
+  if (shape.count == 1) return put_rect(svg, record.vertices[first].x, record.vertices[first].y, 1, 1, shape.color);
   svg.put("<path stroke=\"%s\" d=\"", svg.colour(shape.color));
   PixelPath path(svg);
-  for (std::uint32_t i = shape.first; i + 1 < shape.first + shape.count; ++i)
-    path.line(record.vertices[i], record.vertices[i + 1]);
+  // Each line walked the way the display drew it; a backward polyline from its end.
+  if (shape.backward) {
+    for (std::uint32_t i = last; i > first; --i) path.line(record.vertices[i], record.vertices[i - 1]);
+  } else {
+    for (std::uint32_t i = first; i < last; ++i) path.line(record.vertices[i], record.vertices[i + 1]);
+  }
   path.finish();
   svg.put("\"/>\n");
 }
@@ -208,34 +214,11 @@ bool continues_run(const RecordedShape& run_start, const RecordedShape& last, co
          next.y == run_start.y && next.ry == run_start.ry && next.x == last.x + last.rx;
 }
 
-// A point and the points drawn after it, each next to the one before, in one
-// colour: a curve plotted point by point, written as one path through them.
-size_t put_points(SvgWriter& svg, const DrawRecord& record, size_t at) {
-  const RecordedShape& first = record.shapes[at];
-  size_t next = at + 1;
-  auto continues = [&](const RecordedShape& last, const RecordedShape& shape) {
-    return shape.kind == ShapeKind::point && shape.color == first.color && shape.clip == first.clip &&
-           std::fabs(shape.x - last.x) <= 1 && std::fabs(shape.y - last.y) <= 1;
-  };
-  while (next < record.shapes.size() && continues(record.shapes[next - 1], record.shapes[next])) ++next;
-  if (next == at + 1) {
-    put_rect(svg, int(first.x), int(first.y), 1, 1, first.color);
-    return next;
-  }
-  svg.put("<path stroke=\"%s\" d=\"", svg.colour(first.color));
-  PixelPath path(svg);
-  for (size_t i = at; i < next; ++i) path.visit(long(record.shapes[i].x), long(record.shapes[i].y));
-  path.finish();
-  svg.put("\"/>\n");
-  return next;
-}
-
 // Writes shapes[at] and the glyphs that continue its run; returns the index after them.
 size_t put_shape(SvgWriter& svg, const Screen& s, const DrawRecord& record, size_t at) {
   const RecordedShape& shape = record.shapes[at];
   switch (shape.kind) {
     case ShapeKind::polyline: put_polyline(svg, record, shape); break;
-    case ShapeKind::point: return put_points(svg, record, at);
     case ShapeKind::circle: put_circle(svg, s, shape); break;
     case ShapeKind::cover: put_rect(svg, int(shape.x), int(shape.y), int(shape.rx), int(shape.ry), 0); break;
     case ShapeKind::glyph: {

@@ -66,12 +66,6 @@ struct RunStack {
   }
   // push a; r1 := v (from r2 and r1); drop. Registers 2..10 stay (10 owes a copy).
   void push_and_replace_two(double v) { acc = v; }
-  // push a; push b; r1 := v (from r2 and r1); drop.
-  void push_two_and_replace_two(double v) {
-    --top;
-    top[0] = acc;
-    acc = v;
-  }
   // Registers 11-owed..10 take the value of register 10-owed.
   void settle(int owed) {
     const double deepest = top[8 - owed];
@@ -234,11 +228,9 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
     vmbreak;                                                                  \
   }                                                                           \
   vmcase(push_##op) {                                                         \
-    if (!one_operand<TokenKind::op>(*step->a, v)) {                           \
-      st.push(*step->a);                                                      \
-      goto domain_error;                                                      \
-    }                                                                         \
-    st.push(v);                                                               \
+    st.push(*step->a);  /* first, so no register has to live across a call */ \
+    if (!one_operand<TokenKind::op>(st.acc, v)) goto domain_error;            \
+    st.acc = v;                                                               \
     vmbreak;                                                                  \
   }
       ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_OPERAND_CASES)
@@ -268,12 +260,12 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
     vmbreak;                                                                  \
   }                                                                           \
   vmcase(push_##op) {                                                         \
-    if (!two_operand<TokenKind::op>(*step->a, *step->b, v)) {                 \
-      st.push(*step->a);                                                      \
+    st.push(*step->a);                                                        \
+    if (!two_operand<TokenKind::op>(st.acc, *step->b, v)) {                   \
       st.push(*step->b);                                                      \
       goto domain_error;                                                      \
     }                                                                         \
-    st.push_two_and_replace_two(v);                                           \
+    st.acc = v;                                                               \
     vmbreak;                                                                  \
   }
       ZYLO_TWO_OPERAND_OPS(ZYLO_TWO_OPERAND_CASES)

@@ -9,18 +9,41 @@ namespace zylo {
 
 namespace {
 
-std::size_t bytes_of(const DrawRecord& record) {
-  return record.shapes.size() * sizeof(RecordedShape) + record.vertices.size() * sizeof(RecordVertex) +
-         record.clips.size() * sizeof(RecordRect);
-}
-
-// True when one more shape of `vertices` vertices still fits the budget.
+// True when `shapes` more shapes of `vertices` vertices in all still fit the
+// budget; a new shape ends the open polyline, which the caller may open again.
 bool room_for(DrawRecord& record, std::size_t shapes, std::size_t vertices) {
   if (record.lost) return false;
-  const std::size_t more = shapes * sizeof(RecordedShape) + vertices * sizeof(RecordVertex);
-  if (bytes_of(record) + more <= kDrawRecordBudgetBytes) return true;
+  if (shapes > 0) record.open_color = -1;
+  if (record.shapes.size() + shapes <= kMostRecordShapes && record.vertices.size() + vertices <= kMostRecordVertices)
+    return true;
   lose_record(record);
   return false;
+}
+
+void open_polyline(DrawRecord& record, long x, long y, int color, bool backward = false) {
+  record.open_color = color;
+  record.open_x = x;
+  record.open_y = y;
+  record.open_backward = backward;
+}
+
+// A line drawn to the start of a polyline of one line, in its colour: the two
+// run backward (a curve drawn from each sample back to the one before).
+bool turn_backward(DrawRecord& record, RecordVertex from, RecordVertex to, long x1, long y1, int color) {
+  if (record.shapes.empty() || record.lost) return false;
+  RecordedShape& last = record.shapes.back();
+  if (last.kind != ShapeKind::polyline || last.color != color || last.clip != 0 || last.backward ||
+      last.count != 2 || last.first + 2 != record.vertices.size() || from == to)
+    return false;
+  RecordVertex& start = record.vertices[last.first];
+  RecordVertex& end = record.vertices[last.first + 1];
+  if (!(start == to) || !room_for(record, 0, 1)) return false;
+  std::swap(start, end);
+  record.vertices.push_back(from);
+  last.count = 3;
+  last.backward = true;
+  open_polyline(record, x1, y1, color, true);
+  return true;
 }
 
 RecordVertex vertex(long x, long y) {
@@ -36,7 +59,7 @@ RecordVertex vertex(long x, long y) {
 RecordedShape* joinable_polyline(DrawRecord& record, RecordVertex from, int color) {
   if (record.shapes.empty()) return nullptr;
   RecordedShape& last = record.shapes.back();
-  if (last.kind != ShapeKind::polyline || last.color != color || last.clip != 0) return nullptr;
+  if (last.kind != ShapeKind::polyline || last.color != color || last.clip != 0 || last.backward) return nullptr;
   if (last.first + last.count != record.vertices.size() || !(record.vertices.back() == from)) return nullptr;
   return &last;
 }
@@ -60,7 +83,6 @@ RecordRect bounds_of(const DrawRecord& record, const RecordedShape& shape) {
       }
       return RecordRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     }
-    case ShapeKind::point: return RecordRect{int(shape.x), int(shape.y), 1, 1};
     case ShapeKind::circle: {
       const double x0 = std::floor(shape.x - shape.rx) - 1, y0 = std::floor(shape.y - shape.ry) - 1;
       const double x1 = std::ceil(shape.x + shape.rx) + 1, y1 = std::ceil(shape.y + shape.ry) + 1;
@@ -110,26 +132,36 @@ void reset_record(DrawRecord& record) {
   record.shapes.clear();
   record.vertices.clear();
   record.clips.clear();
-  record.lost = false;
+  record.lost = record.unwanted;
+  record.open_color = -1;
 }
 
 void lose_record(DrawRecord& record) {
+  const bool unwanted = record.unwanted;
   record = DrawRecord{};  // gives the memory back
   record.lost = true;
+  record.unwanted = unwanted;
 }
 
-void record_line(DrawRecord& record, long x1, long y1, long x2, long y2, int color, int width, int height) {
+void stop_recording(DrawRecord& record) {
+  record.unwanted = true;
+  lose_record(record);
+}
+
+void record_new_line(DrawRecord& record, long x1, long y1, long x2, long y2, int color, int width, int height) {
   if (record.lost) return;
   if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= width || std::min(y1, y2) >= height)
     return;  // nothing of it shows
   const RecordVertex from = vertex(x1, y1), to = vertex(x2, y2);
+  if (turn_backward(record, from, to, x1, y1, color)) return;
   if (RecordedShape* polyline = joinable_polyline(record, from, color)) {
     if (to == from || !room_for(record, 0, 1)) return;
     record.vertices.push_back(to);
     ++polyline->count;
+    open_polyline(record, x2, y2, color);
     return;
   }
-  if (from == to) return record_point(record, x1, y1, color);
+  if (from == to) return record_new_point(record, x1, y1, color);
   if (!room_for(record, 1, 2)) return;
   RecordedShape shape;
   shape.kind = ShapeKind::polyline;
@@ -139,16 +171,19 @@ void record_line(DrawRecord& record, long x1, long y1, long x2, long y2, int col
   record.vertices.push_back(from);
   record.vertices.push_back(to);
   record.shapes.push_back(shape);
+  open_polyline(record, x2, y2, color);
 }
 
-void record_point(DrawRecord& record, long x, long y, int color) {
-  if (!room_for(record, 1, 0)) return;
+void record_new_point(DrawRecord& record, long x, long y, int color) {
+  if (!room_for(record, 1, 1)) return;
   RecordedShape shape;
-  shape.kind = ShapeKind::point;
+  shape.kind = ShapeKind::polyline;
   shape.color = static_cast<std::uint8_t>(color);
-  shape.x = static_cast<double>(x);
-  shape.y = static_cast<double>(y);
+  shape.first = static_cast<std::uint32_t>(record.vertices.size());
+  shape.count = 1;
+  record.vertices.push_back(vertex(x, y));
   record.shapes.push_back(shape);
+  open_polyline(record, x, y, color);
 }
 
 void record_circle(DrawRecord& record, double cx, double cy, double rx, double ry, int color) {

@@ -136,6 +136,7 @@ int run(int argc, char** argv) {
 
   auto program = std::make_unique<zylo::ProgramContext>();  // too big for the stack
   zylo::FolderPictureSink pictures(args.out_dir, args.pictures);
+  if (!args.pictures.svg) zylo::stop_recording(program->screen.record);  // only the SVG is drawn from it
   // Where the script stops the program everything is written but what
   // finish_run writes: the process ends there, rather than unwinding the
   // program and freeing all it built.

@@ -30,21 +30,39 @@ TEST(DrawRecord, JoinedLinesOfOneColourAreOnePolyline) {
   EXPECT_EQ(s.record.shapes[1].color, 12);
 }
 
+TEST(DrawRecord, ACurveDrawnBackFromEachSampleIsOnePolylineRunningBackward) {
+  Screen s = ega();
+  draw_line(s, 10, 0, 0, 0, 14);   // each line from the new sample to the one before
+  draw_line(s, 20, 7, 10, 0, 14);
+  draw_line(s, 30, 3, 20, 7, 14);
+  draw_line(s, 31, 3, 30, 3, 12);  // another colour: another shape
+  ASSERT_EQ(s.record.shapes.size(), 2u);
+  const RecordedShape& curve = s.record.shapes[0];
+  EXPECT_TRUE(curve.backward);
+  ASSERT_EQ(curve.count, 4u);
+  EXPECT_EQ(s.record.vertices[curve.first], (RecordVertex{0, 0}));
+  EXPECT_EQ(s.record.vertices[curve.first + 3], (RecordVertex{30, 3}));
+  EXPECT_FALSE(s.record.shapes[1].backward);
+}
+
 TEST(DrawRecord, ShapesKeepTheirKindsAndClearingForgetsThem) {
   Screen s = ega();
   draw_point(s, 3.4, 4.6, 17);  // colours are masked as the pixels are
+  draw_point(s, 4, 6, 1);       // next to it: the same curve
+  draw_point(s, 4, 6, 1);       // the same pixel: nothing new
   draw_circle(s, 100, 100, 30, 9, 0.8);
   draw_circle(s, 200, 100, 0.2, 9, 1);  // a circle smaller than a pixel is a point
   locate(s, 2, 3);
   print_text(s, "A");
   ASSERT_EQ(s.record.shapes.size(), 4u);
-  EXPECT_EQ(s.record.shapes[0].kind, ShapeKind::point);
+  EXPECT_EQ(s.record.shapes[0].kind, ShapeKind::polyline);
   EXPECT_EQ(s.record.shapes[0].color, 1);
-  EXPECT_EQ(s.record.shapes[0].x, 3);
-  EXPECT_EQ(s.record.shapes[0].y, 5);
+  ASSERT_EQ(s.record.shapes[0].count, 2u);
+  EXPECT_EQ(s.record.vertices[0], (RecordVertex{3, 5}));
+  EXPECT_EQ(s.record.vertices[1], (RecordVertex{4, 6}));
   EXPECT_EQ(s.record.shapes[1].kind, ShapeKind::circle);
   EXPECT_DOUBLE_EQ(s.record.shapes[1].ry, 24);
-  EXPECT_EQ(s.record.shapes[2].kind, ShapeKind::point);
+  EXPECT_EQ(s.record.shapes[2].count, 1u);
   const RecordedShape& glyph = s.record.shapes[3];
   EXPECT_EQ(glyph.kind, ShapeKind::glyph);
   EXPECT_EQ(glyph.glyph, 'A');
@@ -105,6 +123,21 @@ TEST(DrawRecord, PastItsBudgetTheFramebufferIsTheRecord) {
   EXPECT_FALSE(s.record.lost);
   restore_region(s, 0, 0, band);
   EXPECT_TRUE(s.record.lost);  // the restored picture has no shapes to give
+}
+
+TEST(DrawRecord, StoppedRecordingStaysStoppedThroughClearsAndModes) {
+  Screen s = ega();
+  draw_line(s, 0, 10, 100, 10, 14);
+  stop_recording(s.record);
+  EXPECT_TRUE(s.record.shapes.empty());
+  for (int mode : {9, 2, 1}) {
+    set_screen_mode(s, mode, 1);
+    clear_screen(s);
+    draw_line(s, 0, 10, 100, 10, 3);
+    print_text(s, "A");
+    EXPECT_TRUE(s.record.lost) << mode;
+    EXPECT_TRUE(s.record.shapes.empty()) << mode;
+  }
 }
 
 TEST(DrawRecord, TextScrollingInAGraphicsModeLosesTheRecord) {
