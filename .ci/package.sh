@@ -87,6 +87,8 @@ for page in zylometra zylometra-snap; do
   man "$page" 2>&1 | grep -q "^NAME" || fail "man does not show $page(1)"
 done
 
+dpkg -s zylometra zylometra-snap | grep -E '^(Package|Status|Version|Installed-Size|Depends|Suggests):'
+
 step "remove and purge"
 dpkg -L zylometra zylometra-snap | sort -u >"$scratch/owned"
 apt-get remove -y -qq zylometra zylometra-snap >/dev/null
