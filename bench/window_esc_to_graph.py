@@ -18,8 +18,11 @@ import sys
 import time
 
 from Xlib import X, XK, display
-from Xlib.error import XError
 from Xlib.ext import xtest
+
+# The window tests' helpers: the Xvfb server and the program's window.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "window"))
+from xvfb_window import start_xvfb, stop, stop_xvfb, window_of  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
@@ -34,28 +37,6 @@ CHARS = {" ": "space", "-": "minus", ".": "period", "(": "parenleft", ")": "pare
          "^": "asciicircum", "+": "plus", "/": "slash", ",": "comma"}
 # The caption: text row 23 of 25, its first 16 columns, as fractions of the picture.
 CAPTION = (0.0, 22 / 25, 16 / 80, 1 / 25)
-
-
-def start_server():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    return server, ":" + os.read(read_end, 64).decode().strip()
-
-
-def window_of(connection, pid):
-    """The top-level window whose _NET_WM_PID is pid, or None."""
-    pid_atom = connection.intern_atom("_NET_WM_PID")
-    for window in connection.screen().root.query_tree().children:
-        try:
-            prop = window.get_full_property(pid_atom, X.AnyPropertyType)
-        except XError:
-            continue
-        if prop and prop.value and prop.value[0] == pid:
-            return window
-    return None
 
 
 def keys_of_script(text):
@@ -138,14 +119,13 @@ def one_start(connection, env, keys, finished):
             time.sleep(POLL_S)
         sys.exit("esc to graph: no finished graph within %d s" % GIVE_UP_S)
     finally:
-        program.terminate()
-        program.wait(timeout=5)
+        stop(program)
 
 
 def main():
     with open(os.path.join(HERE, "versus_gnuplot", GRAPH + ".keys")) as f:
         keys = keys_of_script(f.read())
-    server, name = start_server()
+    server, name = start_xvfb()
     env = dict(os.environ, DISPLAY=name)
     try:
         connection = display.Display(name)
@@ -153,8 +133,7 @@ def main():
         times = [one_start(connection, env, keys, finished) for _ in range(STARTS)]
         connection.close()
     finally:
-        server.terminate()
-        server.wait()
+        stop_xvfb(server)
     print("ESC to the finished graph (%s) in the window, %d starts on Xvfb:" % (GRAPH, STARTS))
     print("median %.1f ms, fastest %.1f ms, slowest %.1f ms"
           % (statistics.median(times), min(times), max(times)))

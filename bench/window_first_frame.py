@@ -15,33 +15,15 @@ import time
 from Xlib import X, display
 from Xlib.error import XError
 
+# The window tests' helpers: the Xvfb server and the program's window.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "window"))
+from xvfb_window import start_xvfb, stop, stop_xvfb, window_of  # noqa: E402
+
 BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
 STARTS = int(sys.argv[2]) if len(sys.argv) > 2 else 11
 PATCH = 16  # pixels each way, read from the middle of the window
 POLL_S = 0.0005
 GIVE_UP_S = 10.0
-
-
-def start_server():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    return server, ":" + os.read(read_end, 64).decode().strip()
-
-
-def window_of(connection, pid):
-    """The top-level window whose _NET_WM_PID is pid, or None."""
-    pid_atom = connection.intern_atom("_NET_WM_PID")
-    for window in connection.screen().root.query_tree().children:
-        try:
-            prop = window.get_full_property(pid_atom, X.AnyPropertyType)
-        except XError:
-            continue
-        if prop and prop.value and prop.value[0] == pid:
-            return window
-    return None
 
 
 def shows_blue(window):
@@ -73,20 +55,18 @@ def one_start(connection, env):
             time.sleep(POLL_S)
         sys.exit("first frame: no welcome screen within %d s" % GIVE_UP_S)
     finally:
-        program.terminate()
-        program.wait(timeout=5)
+        stop(program)
 
 
 def main():
-    server, name = start_server()
+    server, name = start_xvfb()
     env = dict(os.environ, DISPLAY=name)
     try:
         connection = display.Display(name)
         times = [one_start(connection, env) for _ in range(STARTS)]
         connection.close()
     finally:
-        server.terminate()
-        server.wait()
+        stop_xvfb(server)
     print("Window start-up to its first frame (welcome screen in the window), %d starts on Xvfb:" % STARTS)
     print("median %.1f ms, fastest %.1f ms, slowest %.1f ms"
           % (statistics.median(times), min(times), max(times)))

@@ -70,6 +70,22 @@ std::string usage_line(const ProgramAbout& program) {
   return line + "; " + name + " --help tells more";
 }
 
+namespace {
+constexpr const char* kOneScript = "give one script: a SCRIPT_FILE or --keys";
+}  // namespace
+
+std::string take_script_keys(ScriptSource& source, const std::string& text) {
+  if (source.given()) return kOneScript;
+  source.keys = text;
+  return "";
+}
+
+std::string take_script_file(ScriptSource& source, const std::string& path) {
+  if (source.given()) return kOneScript;
+  source.script_file = path;
+  return "";
+}
+
 int answer_command_line(const CommandOutcome& outcome, const ProgramAbout& program,
                         std::span<const OptionHelp> options) {
   switch (outcome.action) {

@@ -6,6 +6,7 @@
 //
 // A program lists its options as rows of `Option<Arguments>`; adding an
 // option is adding a row (its help line comes with it).
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -83,6 +84,29 @@ std::vector<OptionHelp> option_helps(std::span<const Option<Arguments>> options)
   std::vector<OptionHelp> helps;
   for (const Option<Arguments>& row : options) helps.push_back(row.about);
   return helps;
+}
+
+// Where a program's key script comes from: --keys TEXT or a SCRIPT_FILE
+// operand, one of the two and only once.
+struct ScriptSource {
+  std::optional<std::string> keys;         // --keys text
+  std::optional<std::string> script_file;  // or a file holding the script
+  bool given() const { return keys || script_file; }
+};
+
+// Store the script's source; "" or why it cannot be taken (one given already).
+std::string take_script_keys(ScriptSource& source, const std::string& text);
+std::string take_script_file(ScriptSource& source, const std::string& path);
+
+// The same for a program's own arguments that keep their ScriptSource in
+// `script`, in the shapes of an option row and of read_command_line's operand.
+template <class Arguments>
+std::string script_keys_option(Arguments& args, const std::string& text) {
+  return take_script_keys(args.script, text);
+}
+template <class Arguments>
+std::string script_file_operand(Arguments& args, const std::string& path) {
+  return take_script_file(args.script, path);
 }
 
 // Answers help and version on standard output, a refusal with the usage on

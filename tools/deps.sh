@@ -1,13 +1,15 @@
 #!/bin/sh
 # Installs what ZYLOMETRA needs on Debian 12: `deps.sh` what building and
-# running it takes; `deps.sh --tests` also everything its tests use. Only
+# running it takes; `deps.sh --tests` also everything its tests use;
+# `deps.sh --package` what building and checking its Debian packages takes. Only
 # Debian's packages (and, for the browser test, the npm packages its lock file
 # pins): nothing is taken for granted that a new machine lacks.
 set -eu
 case "${1:-}" in
-  "") tests=no ;;
-  --tests) tests=yes ;;
-  *) echo "usage: tools/deps.sh [--tests]" >&2; exit 2 ;;
+  "") what=build ;;
+  --tests) what=tests ;;
+  --package) what=package ;;
+  *) echo "usage: tools/deps.sh [--tests | --package]" >&2; exit 2 ;;
 esac
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 export DEBIAN_FRONTEND=noninteractive
@@ -17,11 +19,21 @@ apt_install() {
   $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "$@" >/dev/null
 }
 $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
+if [ "$what" = package ]; then
+  # The build dependencies are the ones debian/control lists; lintian checks
+  # the packages made.
+  $SUDO apt-get -o DPkg::Lock::Timeout=600 build-dep -y -qq --no-install-recommends \
+    "$(cd "$(dirname "$0")/.." && pwd)" >/dev/null
+  apt_install dpkg-dev lintian
+  exit 0
+fi
 # The Lat15 console fonts that the build embeds are console-setup-linux's.
 # The release build also builds the unit tests, so their libraries are here.
 apt_install build-essential cmake ninja-build pkg-config \
   libsdl2-dev libpng-dev zlib1g-dev console-setup-linux libgtest-dev libmpfr-dev
-[ "$tests" = yes ] || exit 0
+[ "$what" = tests ] || exit 0
+# The tools that ctest runs are also in the Build-Depends of debian/control,
+# marked <!nocheck>.
 apt_install libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libmpfr-dev \
   clang libclang-rt-14-dev \
   xvfb xdotool imagemagick procps python3 python3-xlib

@@ -33,24 +33,15 @@ struct Arguments {
   bool out_given = false;
   zylo::PictureOptions pictures;
   bool png_given = false;
-  std::optional<std::string> keys;         // --keys text
-  std::optional<std::string> script_file;  // or a file holding the script
+  zylo::ScriptSource script;
   std::optional<std::string> setup_out;    // where the set-up at the end goes
 };
-
-constexpr const char* kOneScript = "give one script: a SCRIPT_FILE or --keys";
 
 std::string set_out(Arguments& args, const std::string& dir) {
   if (args.out_given) return "--out given twice";
   if (dir.empty()) return "--out needs a folder name";
   args.out_given = true;
   args.out_dir = dir;
-  return "";
-}
-
-std::string set_keys(Arguments& args, const std::string& text) {
-  if (args.keys || args.script_file) return kOneScript;
-  args.keys = text;
   return "";
 }
 
@@ -79,15 +70,10 @@ std::string set_setup_out(Arguments& args, const std::string& path) {
   return "";
 }
 
-std::string set_script_file(Arguments& args, const std::string& path) {
-  if (args.keys || args.script_file) return kOneScript;
-  args.script_file = path;
-  return "";
-}
-
 constexpr zylo::Option<Arguments> kOptions[] = {
     {{"--out", "DIR", "write the pictures into DIR, made if missing (default: .)"}, set_out},
-    {{"--keys", "'SCRIPT TEXT'", "take the script from the command line instead of a file"}, set_keys},
+    {{"--keys", "'SCRIPT TEXT'", "take the script from the command line instead of a file"},
+     zylo::script_keys_option<Arguments>},
     {{"--png", "native|shown", "NAME.png at the display's own size (native) or as the window shows it"}, set_png},
     {{"--svg", "", "also write NAME.svg, the display as vector shapes"}, set_svg},
     {{"--print", "", "PNG and SVG on white, with colours that show on paper"}, set_print},
@@ -119,14 +105,15 @@ int finish_run(const Arguments& args, const zylo::ProgramContext& program, const
 
 int run(int argc, char** argv) {
   Arguments args;
-  zylo::CommandOutcome outcome = zylo::read_command_line<Arguments>(kOptions, argc, argv, args, set_script_file);
-  if (outcome.action == zylo::CommandAction::run && !args.keys && !args.script_file)
+  zylo::CommandOutcome outcome =
+      zylo::read_command_line<Arguments>(kOptions, argc, argv, args, zylo::script_file_operand<Arguments>);
+  if (outcome.action == zylo::CommandAction::run && !args.script.given())
     outcome = {zylo::CommandAction::refuse, "no script: give a SCRIPT_FILE or --keys"};
   if (const int status = zylo::answer_command_line(outcome, kAbout, zylo::option_helps<Arguments>(kOptions));
       status >= 0)
     return status;
 
-  const zylo::LoadedScript loaded = zylo::load_script(args.keys, args.script_file.value_or(""));
+  const zylo::LoadedScript loaded = zylo::load_script(args.script.keys, args.script.script_file.value_or(""));
   if (!loaded.problem.empty()) return fail(2, loaded.problem);
 
   std::error_code error;

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,26 +24,12 @@
 namespace {
 
 struct Arguments {
-  std::optional<std::string> keys;         // --keys text
-  std::optional<std::string> script_file;  // or a file holding the script
+  zylo::ScriptSource script;
 };
 
-constexpr const char* kOneScript = "give one script: a SCRIPT_FILE or --keys";
-
-std::string set_keys(Arguments& args, const std::string& text) {
-  if (args.keys || args.script_file) return kOneScript;
-  args.keys = text;
-  return "";
-}
-
-std::string set_script_file(Arguments& args, const std::string& path) {
-  if (args.keys || args.script_file) return kOneScript;
-  args.script_file = path;
-  return "";
-}
-
 constexpr zylo::Option<Arguments> kOptions[] = {
-    {{"--keys", "'SCRIPT TEXT'", "type the script ahead, as if it were in a SCRIPT_FILE"}, set_keys},
+    {{"--keys", "'SCRIPT TEXT'", "type the script ahead, as if it were in a SCRIPT_FILE"},
+     zylo::script_keys_option<Arguments>},
 };
 
 const zylo::ProgramAbout kAbout{
@@ -65,13 +50,14 @@ int fail(int status, const std::string& message) {
 
 int main(int argc, char** argv) {
   Arguments args;
-  const zylo::CommandOutcome outcome = zylo::read_command_line<Arguments>(kOptions, argc, argv, args, set_script_file);
+  const zylo::CommandOutcome outcome =
+      zylo::read_command_line<Arguments>(kOptions, argc, argv, args, zylo::script_file_operand<Arguments>);
   if (const int status = zylo::answer_command_line(outcome, kAbout, zylo::option_helps<Arguments>(kOptions));
       status >= 0)
     return status;
   std::vector<std::string> typed_ahead;
-  if (args.keys || args.script_file) {
-    const zylo::LoadedScript loaded = zylo::load_script(args.keys, args.script_file.value_or(""));
+  if (args.script.given()) {
+    const zylo::LoadedScript loaded = zylo::load_script(args.script.keys, args.script.script_file.value_or(""));
     if (!loaded.problem.empty()) return fail(2, loaded.problem);
     typed_ahead = zylo::script_key_texts(loaded.script);
   }

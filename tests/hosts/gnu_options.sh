@@ -1,7 +1,27 @@
-# Sourced by the command-line tests: what every program of ours answers to
-# --help, --version and an option it does not know, and that its manual page
-# names every option its help lists. Needs `fail` and `work` of the sourcing
-# script. Usage: check_gnu_options PROGRAM NAME MANUAL_PAGE
+# Sourced first by the command-line tests: a scratch folder `work`, removed at
+# the end, `fail` that counts a failure and goes on, `finish_checks` that ends
+# the test with what it found, and `check_gnu_options`: what every program of
+# ours answers to --help, --version and an option it does not know, and that
+# its manual page names every option its help lists.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Usage: finish_checks WHAT, as in "WHAT: all checks passed".
+finish_checks() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures failure(s)"
+    exit 1
+  fi
+  echo "$1: all checks passed"
+}
+
+# Usage: check_gnu_options PROGRAM NAME MANUAL_PAGE
 check_gnu_options() {
   program=$1
   name=$2

@@ -5,14 +5,7 @@ set -u
 snap=$1
 manual=$2
 case $snap in /*) ;; *) snap=$(pwd)/$snap ;; esac
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/gnu_options.sh"
 
 expect_size() {  # file bytes
   [ -f "$1" ] || { fail "$1 missing"; return; }
@@ -100,7 +93,6 @@ expect_status 2 "--setup-out without a file" "$snap" --keys a --setup-out
 expect_status 1 "set-up file in a missing folder" "$snap" --out "$work" --setup-out "$work/none/x.keys" --keys a
 
 # --help and --version win over everything else, even a script that would run.
-. "$(dirname "$0")/gnu_options.sh"
 check_gnu_options "$snap" zylometra-snap "$manual"
 mkdir "$work/help-only"
 (cd "$work/help-only" && "$snap" --keys a --help > /dev/null) || fail "--help after --keys: exit status"
@@ -124,8 +116,4 @@ expect_status 2 "an endless pipe" sh -c 'yes | "$1" --out "$2" /dev/stdin' sh "$
 touch "$work/plain-file"
 expect_status 1 "folder is a file" "$snap" --out "$work/plain-file" --keys ''
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "zylometra-snap command line: all checks passed"
+finish_checks "zylometra-snap command line"

@@ -5,16 +5,8 @@
 set -u
 program=$1
 manual=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
 . "$(dirname "$0")/gnu_options.sh"
+
 check_gnu_options "$program" zylometra "$manual"
 
 "$program" stray-argument > /dev/null 2> "$work/stderr"
@@ -34,8 +26,4 @@ for unset_or_empty in unset empty; do
     fail "no display ($unset_or_empty): $(cat "$work/stderr")"
 done
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "zylometra command line: all checks passed"
+finish_checks "zylometra command line"

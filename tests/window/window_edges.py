@@ -14,10 +14,13 @@ import sys
 import tempfile
 import time
 
+from xvfb_window import checker, find_window, geometry, start_xvfb, stop, stop_xvfb, xdotool
+
 WINDOW_BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
 SNAP_BINARY = sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap"
 SCREEN = (1280, 1024)
 ENV = dict(os.environ)
+check = checker("window edge test")
 ENV.pop("XDG_PICTURES_DIR", None)
 
 # xdotool key names and the same keys in a script. No RETURN: the flood only
@@ -29,29 +32,9 @@ NAMED = {"Up": "<up>", "Down": "<down>", "Left": "<left>", "Right": "<right>", "
          "Delete": "<del>", "Insert": "<ins>", "ctrl+v": "<^v>", "ctrl+g": "<^g>", "ctrl+t": "<^t>"}
 
 
-def check(condition, message):
-    if not condition:
-        sys.exit("window edge test: " + message)
-    print("ok:", message)
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], env=ENV, check=True, capture_output=True, text=True).stdout
-
-
-def find_window(program):
-    for _ in range(100):
-        found = subprocess.run(["xdotool", "search", "--pid", str(program.pid), "--name", "^ZYLOMETRA"], env=ENV,
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return found[0]
-        time.sleep(0.1)
-    sys.exit("window edge test: no ZYLOMETRA window appeared")
-
-
 def window_size(window):
-    fields = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", window).split())
-    return int(fields["WIDTH"]), int(fields["HEIGHT"])
+    place = geometry(ENV, window)
+    return place["WIDTH"], place["HEIGHT"]
 
 
 def cpu_ticks(program):
@@ -69,11 +52,6 @@ def wait_until_idle(program, seconds=60):
             return
         last = now
         time.sleep(0.5)
-
-
-def stop(program):
-    program.terminate()
-    program.wait(timeout=10)
 
 
 def script_limit_case(work):
@@ -94,23 +72,23 @@ def huge_size_case(work):
     """xdotool windowsize 32767 32767: with no window manager nothing else says no."""
     program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=ENV, cwd=work)
     try:
-        window = find_window(program)
+        window = find_window(ENV, program, "window edge test")
         time.sleep(0.5)
-        xdotool("windowsize", window, "32767", "32767")
+        xdotool(ENV, "windowsize", window, "32767", "32767")
         time.sleep(1.0)
         wait_until_idle(program)
         check(program.poll() is None, "the program outlives a size of 32767 by 32767")
         width, height = window_size(window)
         check(width <= SCREEN[0] and height <= SCREEN[1],
               "the window is held to the screen: %dx%d on %dx%d" % (width, height, *SCREEN))
-        xdotool("key", "--window", window, "F12")
+        xdotool(ENV, "key", "--window", window, "F12")
         time.sleep(0.5)
         check(len(glob.glob(os.path.join(work, "zylometra-*.png"))) == 1, "and still takes keys")
-        xdotool("windowsize", window, "800", "600")
+        xdotool(ENV, "windowsize", window, "800", "600")
         time.sleep(0.5)
         check(window_size(window) == (800, 600), "a size that fits is kept")
     finally:
-        stop(program)
+        stop(program, 10)
 
 
 def key_flood_case(work):
@@ -123,17 +101,17 @@ def key_flood_case(work):
     shots = os.path.join(work, "flood")
     program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=dict(ENV, XDG_PICTURES_DIR=shots), cwd=work)
     try:
-        window = find_window(program)
+        window = find_window(ENV, program, "window edge test")
         time.sleep(0.5)
-        xdotool("key", "--window", window, "--delay", "30", "a", "b")
+        xdotool(ENV, "key", "--window", window, "--delay", "30", "a", "b")
         time.sleep(0.5)
         program.send_signal(19)  # SIGSTOP
-        xdotool("key", "--window", window, "--delay", "0", *names)
+        xdotool(ENV, "key", "--window", window, "--delay", "0", *names)
         program.send_signal(18)  # SIGCONT
         time.sleep(0.5)
         wait_until_idle(program)
         check(program.poll() is None, "the program takes %d keys sent at zero delay" % len(names))
-        xdotool("key", "--window", window, "F12")
+        xdotool(ENV, "key", "--window", window, "F12")
         time.sleep(0.5)
         pictures = glob.glob(os.path.join(shots, "zylometra-*.png"))
         check(len(pictures) == 1, "the flood's picture is saved")
@@ -143,24 +121,18 @@ def key_flood_case(work):
         same = open(pictures[0], "rb").read() == open(os.path.join(snap_dir, "final.png"), "rb").read()
         check(same, "the window shows what zylometra-snap shows for the same keys: none lost, none added")
     finally:
-        stop(program)
+        stop(program, 10)
 
 
 def main():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN,
-                               "-nolisten", "tcp"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    ENV["DISPLAY"] = ":" + os.read(read_end, 64).decode().strip()
+    server, ENV["DISPLAY"] = start_xvfb(SCREEN)
     try:
         with tempfile.TemporaryDirectory() as work:
             script_limit_case(work)
             huge_size_case(work)
             key_flood_case(work)
     finally:
-        server.terminate()
-        server.wait()
+        stop_xvfb(server)
 
 
 if __name__ == "__main__":

@@ -12,52 +12,19 @@ import sys
 import tempfile
 import time
 
+from xvfb_window import checker, find_window, keys, start_xvfb, stop, stop_xvfb, wait_for_title
+
 WINDOW_BINARY = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra")
 SNAP_BINARY = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap")
 KEEP_DIR = os.environ.get("ZYLOMETRA_LESSON_KEEP")  # where to leave the lesson and its pictures to look at
 ENV = dict(os.environ)
+check = checker("lesson test")
 ENV.pop("XDG_PICTURES_DIR", None)
 
 # A rectangular graph of sin x on -3..3 in "cga hi", the last value still being typed when F2 comes.
 LESSON_KEYS = ["a", "b", "Return", "Down", "s", "i", "n", "space", "x", "Down", "Down", "Return", "Return",
                "Down", "minus", "3", "Down", "3"]
 LESSON_SCRIPT = "ab<ret><down>sin x<down><down><ret><ret><down>-3<down>3"
-
-
-def check(condition, message):
-    if not condition:
-        sys.exit("lesson test: " + message)
-    print("ok:", message)
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], env=ENV, check=True, capture_output=True, text=True).stdout
-
-
-def find_window(program):
-    for _ in range(100):
-        found = subprocess.run(["xdotool", "search", "--pid", str(program.pid), "--name", "^ZYLOMETRA"], env=ENV,
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return found[0]
-        time.sleep(0.1)
-    sys.exit("lesson test: no ZYLOMETRA window appeared")
-
-
-def keys(window, *names):
-    for name in names:
-        xdotool("key", "--window", window, "--delay", "30", name)
-        time.sleep(0.08)
-
-
-def wait_for_title(window, wanted, seconds):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        now = xdotool("getwindowname", window).strip()
-        if wanted(now):
-            return now
-        time.sleep(0.05)
-    return xdotool("getwindowname", window).strip()
 
 
 def snap(folder, *args):
@@ -71,11 +38,6 @@ def newest(folder, pattern):
     return found[-1] if found else None
 
 
-def stop(program):
-    program.terminate()
-    program.wait(timeout=5)
-
-
 def keep(path):
     if KEEP_DIR:
         os.makedirs(KEEP_DIR, exist_ok=True)
@@ -86,12 +48,12 @@ def save_case(work):
     """F2 while the last value is still being typed."""
     program = subprocess.Popen([WINDOW_BINARY], env=ENV, cwd=work)
     try:
-        window = find_window(program)
+        window = find_window(ENV, program, "lesson test")
         time.sleep(0.5)
-        keys(window, *LESSON_KEYS)
+        keys(ENV, window, *LESSON_KEYS)
         time.sleep(0.5)
-        keys(window, "F2")
-        shown = wait_for_title(window, lambda t: t.startswith("ZYLOMETRA - set-up saved as "), 1.0)
+        keys(ENV, window, "F2")
+        shown = wait_for_title(ENV, window, lambda t: t.startswith("ZYLOMETRA - set-up saved as "), 1.0)
         check(shown.startswith("ZYLOMETRA - set-up saved as " + work + "/zylometra-") and shown.endswith(".keys"),
               "the title names the set-up file: " + shown)
         lesson = newest(work, "zylometra-*.keys")
@@ -112,18 +74,18 @@ def reopen_case(work, lesson):
     """zylometra FILE: the form as the lesson left it, then the keyboard draws the graph."""
     program = subprocess.Popen([WINDOW_BINARY, lesson], env=ENV, cwd=work)
     try:
-        window = find_window(program)
+        window = find_window(ENV, program, "lesson test")
         time.sleep(1.0)
-        keys(window, "F12")
+        keys(ENV, window, "F12")
         time.sleep(0.5)
         form_shot = newest(work, "zylometra-*.png")
         check(form_shot is not None, "F12 on the reopened lesson saved a screenshot")
         check(open(form_shot, "rb").read() == snap(os.path.join(work, "snap-form"), lesson),
               "the reopened lesson shows the form zylometra-snap shows for the file")
         keep(form_shot)
-        keys(window, "Escape")
+        keys(ENV, window, "Escape")
         time.sleep(1.0)
-        keys(window, "F12")
+        keys(ENV, window, "F12")
         time.sleep(0.5)
         graph_shot = newest(work, "zylometra-*.png")
         script = open(lesson).read()
@@ -140,9 +102,9 @@ def keys_case(work):
     script = "ab<snap help><ret><down>x sqr"
     program = subprocess.Popen([WINDOW_BINARY, "--keys", script], env=ENV, cwd=work)
     try:
-        window = find_window(program)
+        window = find_window(ENV, program, "lesson test")
         time.sleep(1.0)
-        keys(window, "Down", "F12")
+        keys(ENV, window, "Down", "F12")
         time.sleep(0.5)
         shot = newest(work, "zylometra-*.png")
         check(open(shot, "rb").read() == snap(os.path.join(work, "snap-keys"), "--keys", script + "<down>"),
@@ -164,12 +126,7 @@ def refused_case(work):
 
 
 def main():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    ENV["DISPLAY"] = ":" + os.read(read_end, 64).decode().strip()
+    server, ENV["DISPLAY"] = start_xvfb()
     try:
         with tempfile.TemporaryDirectory() as work:
             lesson = save_case(work)
@@ -177,8 +134,7 @@ def main():
             keys_case(work)
             refused_case(work)
     finally:
-        server.terminate()
-        server.wait()
+        stop_xvfb(server)
 
 
 if __name__ == "__main__":

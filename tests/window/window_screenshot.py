@@ -13,56 +13,19 @@ import sys
 import tempfile
 import time
 
+from xvfb_window import checker, find_window, keys, start_xvfb, stop, stop_xvfb, wait_for_title
+
 WINDOW_BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
 SNAP_BINARY = sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap"
 KEEP_DIR = sys.argv[3] if len(sys.argv) > 3 else None
 ENV = dict(os.environ)
+check = checker("screenshot test")
 ENV.pop("XDG_PICTURES_DIR", None)
 
 # A rectangular graph of sin x on -3..3, typed after the welcome and help keys.
 PLOT_KEYS = ["a", "b", "Return", "Down", "s", "i", "n", "space", "x", "Down", "Down", "Down",
              "minus", "3", "Down", "3", "Escape"]
 PLOT_SCRIPT = "ab<ret><down>sin x<down><down><down>-3<down>3<esc>"
-
-
-def check(condition, message):
-    if not condition:
-        sys.exit("screenshot test: " + message)
-    print("ok:", message)
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], env=ENV, check=True, capture_output=True, text=True).stdout
-
-
-def find_window(program):
-    for _ in range(100):
-        found = subprocess.run(["xdotool", "search", "--pid", str(program.pid), "--name", "^ZYLOMETRA"], env=ENV,
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return found[0]
-        time.sleep(0.1)
-    sys.exit("screenshot test: no ZYLOMETRA window appeared")
-
-
-def keys(window, *names):
-    for name in names:
-        xdotool("key", "--window", window, "--delay", "30", name)
-        time.sleep(0.08)
-
-
-def title(window):
-    return xdotool("getwindowname", window).strip()
-
-
-def wait_for_title(window, wanted, seconds):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        now = title(window)
-        if wanted(now):
-            return now
-        time.sleep(0.05)
-    return title(window)
 
 
 def snap_picture(script, folder, *options, kind="png"):
@@ -82,30 +45,25 @@ def keep(paths):
             shutil.copy(path, KEEP_DIR)
 
 
-def stop(program):
-    program.terminate()
-    program.wait(timeout=5)
-
-
 def plot_case(work):
     """F12 on a plot waiting for its key: two shots, the plot stays."""
     start_dir = os.path.join(work, "started-here")
     os.makedirs(start_dir)
     program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=ENV, cwd=start_dir)
     try:
-        window = find_window(program)
+        window = find_window(ENV, program, "screenshot test")
         time.sleep(0.5)
-        keys(window, *PLOT_KEYS)
+        keys(ENV, window, *PLOT_KEYS)
         time.sleep(1.0)
         pressed = time.time()
-        keys(window, "F12")
-        shown = wait_for_title(window, lambda t: t.startswith("ZYLOMETRA - screenshot saved as "), 1.0)
+        keys(ENV, window, "F12")
+        shown = wait_for_title(ENV, window, lambda t: t.startswith("ZYLOMETRA - screenshot saved as "), 1.0)
         check(shown.startswith("ZYLOMETRA - screenshot saved as " + start_dir + "/zylometra-"),
               "the title names the file: " + shown)
-        back = wait_for_title(window, lambda t: t == "ZYLOMETRA", 6.0)
+        back = wait_for_title(ENV, window, lambda t: t == "ZYLOMETRA", 6.0)
         took = time.time() - pressed
         check(back == "ZYLOMETRA" and 1.9 < took < 5.0, "the title goes back after %.1f s" % took)
-        keys(window, "F12")
+        keys(ENV, window, "F12")
         time.sleep(0.5)
         shots = shots_in(start_dir)
         check(len(shots) == 2, "two presses of F12 save two files in the start folder: %s"
@@ -116,8 +74,8 @@ def plot_case(work):
         check(second == first, "F12 did not reach the program: the plot still waits for its key")
         keep(shots)
 
-        keys(window, "shift+F12")
-        shown = wait_for_title(window, lambda t: t.endswith(".svg"), 2.0)
+        keys(ENV, window, "shift+F12")
+        shown = wait_for_title(ENV, window, lambda t: t.endswith(".svg"), 2.0)
         svgs = shots_in(start_dir, "zylometra-*.svg")
         check(len(svgs) == 1 and shown == "ZYLOMETRA - screenshot saved as " + svgs[0],
               "Shift+F12 saves the SVG beside the PNGs and says so: " + shown)
@@ -126,8 +84,8 @@ def plot_case(work):
               "the SVG is the one zylometra-snap --svg writes")
         keep(svgs)
 
-        keys(window, "ctrl+F12")
-        shown = wait_for_title(window, lambda t: "print" in t, 2.0)
+        keys(ENV, window, "ctrl+F12")
+        shown = wait_for_title(ENV, window, lambda t: "print" in t, 2.0)
         printed = shots_in(start_dir, "zylometra-*-print.*")
         check(len(printed) == 2 and shown.startswith("ZYLOMETRA - pictures for print saved as " + printed[0])
               and shown.endswith(" and " + os.path.basename(printed[1])),
@@ -150,9 +108,9 @@ def pictures_dir_case(work):
     env = dict(ENV, XDG_PICTURES_DIR=pictures)
     program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=env, cwd=work)
     try:
-        window = find_window(program)
+        window = find_window(ENV, program, "screenshot test")
         time.sleep(0.5)
-        keys(window, "F12")
+        keys(ENV, window, "F12")
         time.sleep(0.5)
         shots = shots_in(pictures)
         check(len(shots) == 1 and not shots_in(work), "with XDG_PICTURES_DIR the file goes there")
@@ -163,19 +121,13 @@ def pictures_dir_case(work):
 
 
 def main():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    ENV["DISPLAY"] = ":" + os.read(read_end, 64).decode().strip()
+    server, ENV["DISPLAY"] = start_xvfb()
     try:
         with tempfile.TemporaryDirectory() as work:
             plot_case(work)
             pictures_dir_case(work)
     finally:
-        server.terminate()
-        server.wait()
+        stop_xvfb(server)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,10 @@ import time
 
 from Xlib import X, display, protocol
 
+import xvfb_window
+
+check = xvfb_window.checker("window test")
+
 BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
 XDISPLAY = None  # chosen by Xvfb itself, so a stale server can never answer
 ENV = dict(os.environ)
@@ -19,24 +23,12 @@ def run(*args):
     return subprocess.run(args, env=ENV, check=True, capture_output=True, text=True).stdout
 
 
-def xdotool(*args):
-    return run("xdotool", *args)
-
-
 def find_window(program):
-    for _ in range(100):
-        found = subprocess.run(["xdotool", "search", "--pid", str(program.pid), "--name", "^ZYLOMETRA"], env=ENV,
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return int(found[0])
-        time.sleep(0.1)
-    sys.exit("window test: no ZYLOMETRA window appeared")
+    return int(xvfb_window.find_window(ENV, program, "window test"))  # Xlib takes the window as a number
 
 
 def keys(window, *names):
-    for name in names:
-        xdotool("key", "--window", str(window), "--delay", "30", name)
-        time.sleep(0.08)
+    xvfb_window.keys(ENV, window, *names)
 
 
 KEYSYMS = {" ": "space", "-": "minus", "+": "plus", ".": "period", "*": "asterisk", "/": "slash",
@@ -107,15 +99,9 @@ def close_window(window):
     d.close()
 
 
-def check(condition, message):
-    if not condition:
-        sys.exit("window test: " + message)
-    print("ok:", message)
-
-
 def window_place(window):
-    fields = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", str(window)).split())
-    return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
+    place = xvfb_window.geometry(ENV, window)
+    return place["X"], place["Y"], place["WIDTH"], place["HEIGHT"]
 
 
 def session_case():
@@ -223,20 +209,14 @@ def idle_case():
 
 def main():
     global XDISPLAY
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    XDISPLAY = ":" + os.read(read_end, 64).decode().strip()
+    server, XDISPLAY = xvfb_window.start_xvfb()
     ENV["DISPLAY"] = XDISPLAY
     try:
         session_case()
         function_error_case()
         idle_case()
     finally:
-        server.terminate()
-        server.wait()
+        xvfb_window.stop_xvfb(server)
 
 
 if __name__ == "__main__":

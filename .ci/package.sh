@@ -1,0 +1,116 @@
+#!/bin/sh
+# CI job: the Debian packages as a user meets them, on a fresh Debian 12
+# machine. Builds them with BUILD_COMMAND (the README's), checks them with
+# lintian, installs them with apt, uses the installed programs, finds what
+# the desktop and man look for, then removes and purges them and checks that
+# nothing of them is left.
+#
+#   sh .ci/package.sh BUILD_COMMAND
+set -eu
+cd "$(dirname "$0")/.."
+# It installs and removes packages as root and hands back to apt what was
+# installed by hand: only for CI's fresh roots.
+if [ "$(pwd -P)" != /project ] || [ "$(id -u)" -ne 0 ]; then
+  echo "package check: only for CI's fresh roots (as root, the checkout at /project)" >&2
+  exit 2
+fi
+[ $# -eq 1 ] || { echo "usage: sh .ci/package.sh BUILD_COMMAND" >&2; exit 2; }
+top=$(pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "package check: $1" >&2; exit 1; }
+started=$(date +%s)
+step() { echo "== $1 (at $(($(date +%s) - started)) s)"; }
+export DEBIAN_FRONTEND=noninteractive
+# Six jobs: the build machine is shared.
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=6}"
+
+step "build the packages"
+apt-mark showmanual | sort >"$scratch/manual-before"
+echo "$1"
+sh -c "$1" >"$scratch/build.log" 2>&1 ||
+  { tail -n 80 "$scratch/build.log" >&2; fail "the packages do not build"; }
+version=$(dpkg-parsechangelog -S Version)
+arch=$(dpkg --print-architecture)
+window_deb=../zylometra_${version}_${arch}.deb
+snap_deb=../zylometra-snap_${version}_${arch}.deb
+for deb in "$window_deb" "$snap_deb"; do
+  [ -s "$deb" ] || fail "$deb was not made"
+  dpkg-deb -I "$deb" | sed -n 's/^ \(Package\|Installed-Size\|Depends\|Suggests\|Built-Using\): /  \1: /p'
+  echo "  size: $(stat -c %s "$deb") bytes"
+done
+
+step "lintian"
+lintian --fail-on error,warning --display-info --pedantic "../zylometra_${version}_${arch}.changes" ||
+  fail "lintian finds errors or warnings"
+
+step "remove the build dependencies, as on a machine that only installs"
+# apt-get build-dep marks what it installs as wanted by hand: hand it back.
+apt-mark showmanual | sort | comm -13 "$scratch/manual-before" - | xargs apt-mark auto >/dev/null
+apt-get autoremove --purge -y -qq >/dev/null
+! dpkg -s libsdl2-2.0-0 >/dev/null 2>&1 || fail "SDL is still installed after the build dependencies went"
+# What a desktop has that reads the packages' files: man, the menu's and the
+# file types' databases (their triggers run when the packages come and go).
+apt-get install -y -qq --no-install-recommends man-db desktop-file-utils shared-mime-info >/dev/null
+
+step "install zylometra-snap alone: it needs no SDL"
+apt-get install -y -qq "./$snap_deb" >/dev/null
+! dpkg -s libsdl2-2.0-0 >/dev/null 2>&1 || fail "installing zylometra-snap brought SDL"
+[ "$(zylometra-snap --version | awk '{ print $NF }')" = "$version" ] ||
+  fail "zylometra-snap --version does not say $version, the package's version"
+(cd "$scratch" && zylometra-snap --keys "$(grep -v '^#' "$top/docs/examples/first-graph.keys")") ||
+  fail "the installed zylometra-snap does not run"
+[ -s "$scratch/graph-rectangular-sin.png" ] && grep -q '^f(x) = sin x' "$scratch/graph-rectangular-sin.txt" ||
+  fail "the installed zylometra-snap does not draw y = sin x"
+docs/examples/make-pictures.sh --check /usr/bin/zylometra-snap ||
+  fail "the installed zylometra-snap draws the guide's pictures differently"
+
+step "install zylometra"
+apt-get install -y -qq "./$window_deb" >/dev/null
+[ "$(zylometra --version | awk '{ print $NF }')" = "$version" ] ||
+  fail "zylometra --version does not say $version, the package's version"
+entry=/usr/share/applications/zylometra.desktop
+[ -f "$entry" ] || fail "no desktop entry in /usr/share/applications"
+desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+command -v "$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")" >/dev/null ||
+  fail "the desktop entry starts a command that is not on the PATH"
+icon=/usr/share/icons/hicolor/256x256/apps/$(sed -n 's/^Icon=//p' "$entry").png
+[ "$(od -An -c -j1 -N3 "$icon" | tr -d ' ')" = PNG ] || fail "no PNG icon at $icon"
+[ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' ')" = 0000010000000100 ] || fail "$icon is not 256x256"
+grep -q '^application/x-zylometra-setup=.*zylometra.desktop' /usr/share/applications/mimeinfo.cache ||
+  fail "the desktop does not know that zylometra opens set-up files"
+[ -f /usr/share/mime/packages/zylometra.xml ] || fail "no file type for set-up files in /usr/share/mime/packages"
+grep -q ':application/x-zylometra-setup:\*\.keys$' /usr/share/mime/globs2 ||
+  fail "the file type database does not map *.keys to set-up files"
+for page in zylometra zylometra-snap; do
+  [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man does not find $page(1)"
+  man "$page" 2>&1 | grep -q "^NAME" || fail "man does not show $page(1)"
+done
+
+dpkg -s zylometra zylometra-snap | grep -E '^(Package|Status|Version|Installed-Size|Depends|Suggests):'
+
+step "remove and purge"
+dpkg -L zylometra zylometra-snap | sort -u >"$scratch/owned"
+apt-get remove -y -qq zylometra zylometra-snap >/dev/null
+# With no configuration files, remove leaves dpkg nothing to purge.
+for package in zylometra zylometra-snap; do
+  if [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = config-files ]; then
+    apt-get purge -y -qq "$package" >/dev/null
+  fi
+done
+left=$(dpkg -l 'zylometra*' 2>/dev/null | grep '^[a-z][a-z] ' | grep -v '^un' || true)
+[ -z "$left" ] || fail "dpkg still knows: $left"
+# Shared folders such as /usr/share/man stay; what only these packages held goes.
+while read -r path; do
+  if [ -d "$path" ] && [ ! -L "$path" ]; then
+    case "$path" in */zylometra|*/zylometra-snap) [ ! -e "$path" ] || fail "$path is left" ;; esac
+  elif [ -e "$path" ] || [ -L "$path" ]; then
+    fail "$path is left"
+  fi
+done <"$scratch/owned"
+! command -v zylometra-snap >/dev/null || fail "zylometra-snap is still on the PATH"
+! man -w zylometra >/dev/null 2>&1 || fail "man still finds zylometra(1)"
+! grep -q zylometra /usr/share/applications/mimeinfo.cache /usr/share/mime/globs2 ||
+  fail "the desktop's databases still know zylometra"
+
+step "done: the packages build, install, work and remove cleanly"
