@@ -190,9 +190,17 @@ static_assert(kCodePositions + 1 == std::tuple_size_v<decltype(PreparedFunction:
 
 // The step's copies owed (at a stop within it) and the count after it, with
 // a settle step written first where that count would be too high.
+// An exchange writes register 2, so register 2 may not be the one whose value
+// the owed registers wait for: with kMaxCopiesOwed owed it is.
+bool needs_settle(StepKind kind, StackMoves moves, int owed) {
+  const int owed_before = owed_after_pushes(owed, moves.pushes);
+  if (kind == StepKind::exchange) return owed_before >= kMaxCopiesOwed;
+  return owed_before + moves.drops > kMaxCopiesOwed;
+}
+
 PreparedStep* account_for_moves(PreparedStep* step, int& owed, FunctionMachine& machine) {
   const StackMoves moves = stack_moves(step->kind);
-  if (owed_after_pushes(owed, moves.pushes) + moves.drops > kMaxCopiesOwed) {
+  if (needs_settle(step->kind, moves, owed)) {
     step[1] = step[0];
     step->kind = StepKind::settle;
     step->a = step->b = nullptr;

@@ -76,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // made in the middle of a run, then a domain error or a plain end.
                       Text{"+ + + + + + + + + + + + x + exch -", kPostfix},
                       Text{"+ - * + - * + - * x 0 /", kPostfix},
-                      Text{"+ + + + + + + + x y - 1 exch / ln", kPostfix}));
+                      Text{"+ + + + + + + + x y - 1 exch / ln", kPostfix},
+                      // An exchange writes register 2 while it is the deepest that
+                      // holds its own value: eight copies owed.
+                      Text{"x + + + + + + + + exch", kPostfix},
+                      Text{"x + + + + + + + exch + exch", kPostfix}));
 
 // The registers are a window that each run moves; many runs that push (or
 // drop) more than they use take it past either end of its cells and home.
