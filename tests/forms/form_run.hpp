@@ -84,6 +84,13 @@ inline void run_stages_script(ProgramRun& run, Stage first, std::string_view scr
   run.waits = std::move(host.waits);
 }
 
+// How many pixels of the framebuffer hold this attribute.
+inline int count_pixels(const Screen& s, int attribute) {
+  int n = 0;
+  for (std::uint8_t p : s.framebuffer) n += p == attribute;
+  return n;
+}
+
 // The characters from a 1-based column on, `count` of them.
 inline std::string cells_text(const Screen& s, int row, int col, int count) {
   return text_row(s, row).substr(static_cast<size_t>(col - 1), static_cast<size_t>(count));

@@ -9,14 +9,9 @@ namespace {
 
 using testing::cells_colored;
 using testing::cells_text;
+using testing::count_pixels;
 using testing::picture;
 using testing::run_session;
-
-int count_pixels(const Screen& s, int attribute) {
-  int n = 0;
-  for (std::uint8_t p : s.framebuffer) n += p == attribute;
-  return n;
-}
 
 // sin x from -3 to 3 on a rectangular graph, then cos x drawn over it.
 TEST(Session2d, RectangularPlotBackToTheFormAndOverTheOldGraph) {

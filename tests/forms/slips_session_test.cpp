@@ -11,14 +11,9 @@ namespace zylo {
 namespace {
 
 using testing::cells_text;
+using testing::count_pixels;
 using testing::picture;
 using testing::run_session;
-
-int count_pixels(const Screen& s, int attribute) {
-  int n = 0;
-  for (std::uint8_t p : s.framebuffer) n += p == attribute;
-  return n;
-}
 
 int count_pixels_in_row(const Screen& s, int y, int attribute) {
   int n = 0;
