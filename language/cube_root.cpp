@@ -1,5 +1,6 @@
 #include "language/cube_root.hpp"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -47,7 +48,7 @@ int compare_with_cube(std::uint64_t x_units, std::uint64_t a) {
 
 // The cheap decision, taken on all but about one argument in 2^19. The
 // argument s = X·2^-52 is in [1, 8) and r = R·2^-52 = cbrt(s) in [1, 2],
-// a few units off at times (the C library's cbrt is). The doubles near r
+// a few units off at times (the estimate is). The doubles near r
 // are (R + k)·2^-52 with midpoints r + (2k ± 1)·h between them, h = 2^-53.
 // For the true root t = r + δ,
 //   d = s − r³ = δ·(3r² + 3rδ + δ²),  so  δ·2^52 = u·(1 + ρ),
@@ -83,10 +84,10 @@ std::uint64_t quick_root_units(std::uint64_t x_units, double scaled, double firs
 }
 
 // The root of an argument X·2^-52 in [1, 8), as R·2^-52 with R in
-// [2^52, 2^53]: the library's root, then moved to the neighbour while the
+// [2^52, 2^53]: the estimate, then moved to the neighbour while the
 // true root lies beyond the midpoint (2R ± 1)·2^-53 between them. A cube is
 // never a midpoint's (an odd number cubed against an even one), so there are
-// no ties. first is the library's root of the argument, near [1, 2].
+// no ties. first is the estimate of the root, near [1, 2].
 std::uint64_t root_units(std::uint64_t x_units, double scaled, double first) {
   if (const std::uint64_t quick = quick_root_units(x_units, scaled, first)) return quick;
   std::uint64_t r = first < 1 ? kOne : first >= 2 ? 2 * kOne : kOne | (bits_of(first) & kFractionMask);
@@ -97,16 +98,62 @@ std::uint64_t root_units(std::uint64_t x_units, double scaled, double first) {
 
 int floor_third(int e) { return e >= 0 ? e / 3 : -((-e + 2) / 3); }
 
+// The first estimate of the root, from a table: [1, 2) is cut into 256
+// pieces by the leading fraction bits, and each piece holds the root of its
+// centre c and 1/c. For m in the piece, t = m/c − 1 is below 2^-9 in size
+// and cbrt(m) = cbrt(c)·(1 + t/3 − t²/9 + 5t³/81 − 10t⁴/243 + …), the rest
+// under 2^-50; one more factor takes in the 2^0, 2^1 or 2^2 of the scaling.
+// The estimate only has to pass the rough check of quick_root_units; the
+// exact residual does the rest. Plain products and sums: fma is no single
+// instruction on the baseline x86-64 we build for.
+constexpr int kSeedBits = 8;
+constexpr int kSeeds = 1 << kSeedBits;
+
+// Newton's steps from above, in doubles, at compile time: close to a unit
+// in the last place, which is all a seed needs.
+constexpr double seed_root(double value) {
+  double r = 2;
+  for (int i = 0; i < 12; ++i) r -= (r * r * r - value) / (3 * r * r);
+  return r;
+}
+
+struct RootSeed {
+  double inverse_centre;
+  double root_of_centre;
+};
+
+constexpr std::array<RootSeed, kSeeds> make_seeds() {
+  std::array<RootSeed, kSeeds> seeds{};
+  for (int i = 0; i < kSeeds; ++i) {
+    const double centre = 1 + (i + 0.5) / kSeeds;
+    seeds[static_cast<std::size_t>(i)] = {1 / centre, seed_root(centre)};
+  }
+  return seeds;
+}
+
+constexpr std::array<RootSeed, kSeeds> kRootSeeds = make_seeds();
+constexpr std::array<double, 3> kRootOfScale = {1, seed_root(2), seed_root(4)};
+
+// The estimate of the root of m·2^rest, m in [1, 2), near [1, 2].
+double estimate_root(std::uint64_t fraction, int rest) {
+  const RootSeed& seed = kRootSeeds[fraction >> (kFractionBits - kSeedBits)];
+  const double m = double_of((std::uint64_t{kExponentBias} << kFractionBits) | fraction);
+  const double scale = seed.root_of_centre * kRootOfScale[static_cast<std::size_t>(rest)];
+  const double t = m * seed.inverse_centre - 1;
+  const double t2 = t * t;
+  const double low = 1 + t * (1.0 / 3);
+  const double high = -1.0 / 9 + t * (5.0 / 81);
+  return scale * (low + t2 * (high + t2 * (-10.0 / 243)));
+}
+
 }  // namespace
 
 double cube_root(double x) {
-  if (x == 0 || !std::isfinite(x)) return std::cbrt(x);
+  if (x == 0 || !std::isfinite(x)) return x;  // ±0, ±inf and NaN are their own roots
   // |x| = M·2^(e-52) with M in [2^52, 2^53); taking 3k out of e leaves
   // [1, 8), whose root is in [1, 2] and scales back by 2^k exactly (no cube
   // root of a double is subnormal).
   const auto bits = bits_of(x);
-  // Asked first: the scaling below does not wait for it.
-  const double library_root = std::cbrt(std::fabs(x));
   std::uint64_t mantissa = bits & kFractionMask;
   int e = static_cast<int>((bits >> kFractionBits) & 0x7FF) - kExponentBias;
   if (e == -kExponentBias) {  // subnormal: bring the leading bit up to bit 52
@@ -120,8 +167,7 @@ double cube_root(double x) {
   const int rest = e - 3 * k;  // 0, 1 or 2
   const auto scaled_exponent = static_cast<std::uint64_t>(kExponentBias + rest) << kFractionBits;
   const double scaled = double_of(scaled_exponent | (mantissa & kFractionMask));
-  // The library's root times 2^-k, exactly (it is a normal double).
-  const double first = double_of(bits_of(library_root) - static_cast<std::uint64_t>(k) * kOne);
+  const double first = estimate_root(mantissa & kFractionMask, rest);
   const std::uint64_t r = root_units(mantissa << rest, scaled, first);
   const int root_exponent = r == 2 * kOne ? k + 1 : k;
   const std::uint64_t root_fraction = r == 2 * kOne ? 0 : r - kOne;
