@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (zylo::translate_function(m, text, 2, 'a') == zylo::Translation::ok) {
     plain.slots[2] = m.slots[2];
     // Only a text of one entry, "(", keeps its parenthesis: it is not reduced.
-    const auto& code = m.slots[2].function.code;
+    const auto& code = m.slots[2].function.codes();
     for (int p = 1; p <= zylo::kCodePositions; ++p)
       if (code[p] == zylo::code::open_paren) check(p == 1 && code[2] == 0);
     evaluate_everywhere(m, plain, 2);

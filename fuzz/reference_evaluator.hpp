@@ -28,7 +28,7 @@ inline double reference_evaluate(FunctionMachine& m, int slot) {
     return m.undefined_floor - 1;
   };
   for (int p = 1; p <= kCodePositions; ++p) {
-    const int c = m.slots[slot].function.code[p];
+    const int c = m.slots[slot].function[p];
     const double r1 = reg(1), r2 = reg(2);
     double v = 0;
     bool two = false;

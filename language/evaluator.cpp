@@ -127,19 +127,10 @@ inline bool two_operand(double r2, double r1, double& out) {
   return std::isfinite(out);
 }
 
-// The steps were made from the codes now in the slot: the chunks they
-// depend on are unchanged (see prepared_function.hpp).
-inline bool steps_match_codes(const PreparedFunction& prepared, const CompiledFunction& function) {
-  for (int j = 0; j < prepared.chunks; ++j) {
-    const int at = std::min(1 + j * kChunkCodes, kLastChunkAt);
-    std::uint64_t now[2], then[2];
-    std::memcpy(now, &function.code[static_cast<std::size_t>(at)], sizeof now);
-    std::memcpy(then, &prepared.codes[static_cast<std::size_t>(at)], sizeof then);
-    if (((now[0] ^ then[0]) | (now[1] ^ then[1])) != 0) return false;
-  }
-  return true;
+// The steps were made for this slot from the codes now in it.
+inline bool steps_match_codes(const FunctionSlot& slot) {
+  return slot.prepared.owner == &slot && slot.prepared.code_changes == slot.function.changes();
 }
-static_assert(sizeof(std::uint64_t[2]) == kChunkCodes * sizeof(TokenCode));
 
 // The dispatch, as in Lua's interpreter: a plain switch, or with GNU
 // compilers a table of label addresses, so that every case ends in a jump of
@@ -171,7 +162,7 @@ static_assert(sizeof(std::uint64_t[2]) == kChunkCodes * sizeof(TokenCode));
 double evaluate_function(FunctionMachine& machine, int slot) noexcept {
   if (slot < 1 || slot > kSlotCount) return 0;
   FunctionSlot& fs = machine.slots[slot];
-  const bool stale = fs.prepared.owner != &fs || !steps_match_codes(fs.prepared, fs.function);
+  const bool stale = !steps_match_codes(fs);
   if (stale) prepare_all_steps(machine, fs);
 
 #if ZYLO_STEP_TABLE

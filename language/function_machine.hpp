@@ -17,8 +17,27 @@ constexpr int kConstantEntries = 99;
 using TokenCode = std::int16_t;
 
 // Positions 1..100; position 0 always holds 0 (the infix clean-up looks at it).
-struct CompiledFunction {
-  std::array<TokenCode, kCodePositions + 1> code{};
+// Written only through set and clear, which count every change: the
+// evaluator's steps remember the count they were made at, so one comparison
+// tells whether they still stand for the code (prepared_function.hpp).
+class CompiledFunction {
+ public:
+  using Codes = std::array<TokenCode, kCodePositions + 1>;
+  const Codes& codes() const { return code_; }
+  TokenCode operator[](int p) const { return code_[static_cast<std::size_t>(p)]; }
+  void set(int p, TokenCode c) {
+    code_[static_cast<std::size_t>(p)] = c;
+    ++changes_;
+  }
+  void clear() {
+    code_.fill(0);
+    ++changes_;
+  }
+  std::uint64_t changes() const { return changes_; }
+
+ private:
+  Codes code_{};
+  std::uint64_t changes_ = 0;
 };
 
 // Entries 1..99; entry 0 is unused.

@@ -242,9 +242,9 @@ Translation store_code(const InfixWork& w, CompiledFunction& function) {
   int length = 0;
   while (length < kWorkCodes && w.code[length + 1] != 0) ++length;
   if (length > kCodePositions) return Translation::function_error;
-  for (int p = 1; p <= kCodePositions; ++p) function.code[p] = w.code[p];
+  for (int p = 1; p <= kCodePositions; ++p) function.set(p, w.code[p]);
   for (int p = 1; p <= kCodePositions; ++p)
-    if (function.code[p] == code::open_paren) return Translation::function_error;  // unclosed "(" taken
+    if (function[p] == code::open_paren) return Translation::function_error;  // unclosed "(" taken
   return Translation::ok;
 }
 
@@ -253,13 +253,13 @@ Translation store_code(const InfixWork& w, CompiledFunction& function) {
 Translation translate_infix(FunctionMachine& machine, std::string_view text, int slot) {
   if (slot < 1 || slot > kSlotCount) return Translation::function_error;
   FunctionSlot& target = machine.slots[slot];
-  target.function.code.fill(0);
+  target.function.clear();
   InfixWork w{target.constants};
 
   split_text(w, text);
   if (w.overflow) return Translation::function_error;
   if (w.list[2] == 0) {  // at most one entry: no reduction
-    target.function.code[1] = w.list[1];
+    target.function.set(1, w.list[1]);
     return Translation::ok;
   }
   if (reduce_list(w) != Translation::ok || w.overflow) return Translation::function_error;

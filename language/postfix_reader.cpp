@@ -17,7 +17,7 @@ struct PostfixWriter {
   int n = 1;  // next literal entry
 
   void write(TokenCode c) {
-    if (k < kCodePositions) slot.function.code[++k] = c;
+    if (k < kCodePositions) slot.function.set(++k, c);
   }
 
   // A word in the table is its code; any other word is the next literal.
@@ -38,7 +38,7 @@ struct PostfixWriter {
 Translation translate_postfix(FunctionMachine& machine, std::string_view text, int slot) {
   if (slot < 1 || slot > kSlotCount) return Translation::function_error;
   FunctionSlot& target = machine.slots[slot];
-  target.function.code.fill(0);
+  target.function.clear();
   PostfixWriter writer{target};
 
   std::size_t word_start = 0;

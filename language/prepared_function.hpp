@@ -3,13 +3,11 @@
 // steps, so that one dispatch runs an operand push together with the
 // operation that uses it and the keep that follows.
 //
-// The codes stay the only truth: whoever writes them needs to tell no one.
-// The steps keep a copy of the codes they were made from, and every run
-// first compares the positions that the steps cover (up to and including
-// the code that ends the run) with the slot's codes, in chunks of eight; on
-// any difference, or in a slot that was copied to a new place, the steps are
-// made again before the run. Operands and keep targets are addresses inside
-// the machine that owns the slot.
+// The codes stay the only truth. The code record counts its changes, and the
+// steps keep the count and the slot they were made for: every run first
+// compares the two, and on a change of the code, or in a slot that was
+// copied to a new place, the steps are made again before the run. Operands
+// and keep targets are addresses inside the machine that owns the slot.
 #include <array>
 #include <cstdint>
 
@@ -79,16 +77,10 @@ struct PreparedStep {
   std::uint8_t copies_owed = 0;
 };
 
-// The codes are compared in chunks of eight positions from position 1; the
-// last chunk is read from kLastChunkAt so that it stays inside the code.
-inline constexpr int kChunkCodes = 8;
-inline constexpr int kLastChunkAt = 100 - kChunkCodes + 1;
-
 struct PreparedFunction {
   const FunctionSlot* owner = nullptr;  // the slot the addresses point into
-  std::array<std::int16_t, 101> codes{};  // the slot's codes when the steps were made
-  std::uint8_t chunks = 0;                // chunks of `codes` that the steps depend on
-  bool recalls_memory = false;            // whether a run must start with memories 1..3 at 0
+  std::uint64_t code_changes = 0;       // the count of the slot's code changes when the steps were made
+  bool recalls_memory = false;          // whether a run must start with memories 1..3 at 0
   std::array<PreparedStep, kMaxSteps> steps{};
 };
 

@@ -65,7 +65,7 @@ struct Cursor {
   int position;  // next code position to take, 1..101
   int literals;  // codes 29 taken before position
 
-  TokenCode code_at(int p) const { return p <= kCodePositions ? slot.function.code[p] : TokenCode{0}; }
+  TokenCode code_at(int p) const { return p <= kCodePositions ? slot.function[p] : TokenCode{0}; }
   TokenKind kind_at(int p) const { return p <= kCodePositions ? kind_of(code_at(p)) : TokenKind::end; }
 
   // The address an operand code pushes, or nullptr. `literal` is the number
@@ -183,10 +183,6 @@ bool ends_the_run(StepKind k) {
   return k == StepKind::end || k == StepKind::past_end || k == StepKind::unknown;
 }
 
-// The chunks of eight codes from position 1 that hold positions 1..last.
-int chunks_for(int last) { return (last + kChunkCodes - 1) / kChunkCodes; }
-static_assert(kLastChunkAt + kChunkCodes - 1 == kCodePositions);
-static_assert(kCodePositions + 1 == std::tuple_size_v<decltype(PreparedFunction::codes)>);
 
 // The step's copies owed (at a stop within it) and the count after it, with
 // a settle step written first where that count would be too high.
@@ -225,7 +221,6 @@ bool reads_memory(const FunctionMachine& machine, const PreparedStep& step) {
 
 void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept {
   Cursor cur{machine, slot, 1, 0};
-  int last = kCodePositions;  // the last position the steps depend on
   int owed = 0;
   slot.prepared.recalls_memory = false;
   for (PreparedStep* step = slot.prepared.steps.data();; ++step) {
@@ -244,18 +239,11 @@ void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept {
     }
     step = account_for_moves(step, owed, machine);
     if (reads_memory(machine, *step)) slot.prepared.recalls_memory = true;
-    // Choosing a step reads past a position only when the code there is an
-    // operand, an operation or exch, never past the code that ends the run:
-    // the steps depend on the codes up to that one.
-    if (ends_the_run(step->kind)) {
-      last = cur.position < kCodePositions ? cur.position : kCodePositions;
-      break;
-    }
+    if (ends_the_run(step->kind)) break;
     cur.position += count;
     cur.literals += literals_taken;
   }
-  slot.prepared.codes = slot.function.code;
-  slot.prepared.chunks = static_cast<std::uint8_t>(chunks_for(last));
+  slot.prepared.code_changes = slot.function.changes();
   slot.prepared.owner = &slot;
 }
 

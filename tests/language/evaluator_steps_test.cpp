@@ -98,19 +98,19 @@ TEST(EvaluatorSteps, StackStaysRightOverManyRuns) {
   }
 }
 
-TEST(EvaluatorSteps, FollowCodesWrittenDirectly) {
+TEST(EvaluatorSteps, FollowEveryChangeOfTheCode) {
   FunctionMachine m;
   translate(m, "x+1");
   m.vars.x = 2;
   EXPECT_EQ(evaluate_function(m, 1), 3);
-  m.slots[1].function.code[3] = code::times;  // x * 1
+  m.slots[1].function.set(3, code::times);  // x * 1
   m.slots[1].constants.entry[1] = 5;
   EXPECT_EQ(evaluate_function(m, 1), 10);
-  m.slots[1].function.code[1] = code::push_y;  // a code the steps began with
+  m.slots[1].function.set(1, code::push_y);  // a code the steps began with
   m.vars.y = 4;
   EXPECT_EQ(evaluate_function(m, 1), 20);
-  m.slots[1].function.code.fill(0);
-  m.slots[1].function.code[kCodePositions] = code::push_y;  // the last position
+  m.slots[1].function.clear();
+  m.slots[1].function.set(kCodePositions, code::push_y);  // the last position
   EXPECT_EQ(evaluate_function(m, 1), 20);  // an empty code: register 1 as left
 }
 
@@ -120,13 +120,13 @@ TEST(EvaluatorSteps, FollowAnEndCodeOverwritten) {
   translate(m, "x+1");
   m.vars = {2, 7, 0, 0, 0};
   EXPECT_EQ(evaluate_function(m, 1), 3);
-  m.slots[1].function.code[4] = code::push_y;  // where the end was
+  m.slots[1].function.set(4, code::push_y);  // where the end was
   EXPECT_EQ(evaluate_function(m, 1), 7);
   for (int last : {8, 9, 93, 99, kCodePositions}) {
-    m.slots[1].function.code.fill(0);
-    for (int p = 1; p < last; ++p) m.slots[1].function.code[p] = code::push_x;
+    m.slots[1].function.clear();
+    for (int p = 1; p < last; ++p) m.slots[1].function.set(p, code::push_x);
     EXPECT_EQ(evaluate_function(m, 1), 2) << last;
-    m.slots[1].function.code[last] = code::push_y;
+    m.slots[1].function.set(last, code::push_y);
     EXPECT_EQ(evaluate_function(m, 1), 7) << last;
   }
 }

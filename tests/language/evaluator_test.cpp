@@ -28,9 +28,9 @@ class Evaluator : public ::testing::Test {
     for (double v : values) m.stack.reg(i++) = v;
   }
   void write_code(std::initializer_list<int> codes) {
-    m.slots[1].function.code.fill(0);
+    m.slots[1].function.clear();
     int p = 1;
-    for (int c : codes) m.slots[1].function.code[p++] = static_cast<TokenCode>(c);
+    for (int c : codes) m.slots[1].function.set(p++, static_cast<TokenCode>(c));
   }
   FunctionMachine m;
 };
@@ -102,11 +102,11 @@ TEST_F(Evaluator, EmptyCodeReturnsRegisterOne) {
 }
 
 TEST_F(Evaluator, HundredCodesWithoutEndGiveRegisterOne) {
-  for (int p = 1; p <= kCodePositions; ++p) m.slots[1].function.code[p] = code::push_x;
+  for (int p = 1; p <= kCodePositions; ++p) m.slots[1].function.set(p, code::push_x);
   m.vars.x = 1.25;
   EXPECT_EQ(evaluate_function(m, 1), 1.25);
-  for (int p = 1; p < kCodePositions; ++p) m.slots[1].function.code[p] = code::plus;
-  m.slots[1].function.code[kCodePositions] = code::push_y;
+  for (int p = 1; p < kCodePositions; ++p) m.slots[1].function.set(p, code::plus);
+  m.slots[1].function.set(kCodePositions, code::push_y);
   m.vars.y = -3;
   EXPECT_EQ(evaluate_function(m, 1), -3);  // 99 drops, then a push
 }

@@ -176,7 +176,7 @@ TEST(InfixReader, TranslatingOneSlotLeavesTheOthers) {
   ASSERT_EQ(translate(m, "x*3", testing::kInfix, 1), Translation::ok);
   const auto before = m.slots[1];
   ASSERT_EQ(translate(m, "sin(t)+5", testing::kInfix, 2), Translation::ok);
-  EXPECT_EQ(m.slots[1].function.code, before.function.code);
+  EXPECT_EQ(m.slots[1].function.codes(), before.function.codes());
   EXPECT_EQ(m.slots[1].constants.entry, before.constants.entry);
   EXPECT_EQ(evaluate_at(m, 2, 1), 6);
 }
@@ -186,7 +186,7 @@ TEST(InfixReader, RetranslationClearsTheOldCode) {
   ASSERT_EQ(translate(m, "(x+y)*(t+u)"), Translation::ok);
   ASSERT_EQ(translate(m, "x"), Translation::ok);
   EXPECT_EQ(codes_of(m, 1), std::vector<int>{22});
-  EXPECT_EQ(m.slots[1].function.code[2], 0);
+  EXPECT_EQ(m.slots[1].function[2], 0);
 }
 
 // ---- reported malformations ----

@@ -19,8 +19,8 @@ constexpr char kPostfix = 'r';
 // The codes of a slot up to its first 0 (or all 100).
 inline std::vector<int> codes_of(const FunctionMachine& m, int slot) {
   std::vector<int> codes;
-  for (int p = 1; p <= kCodePositions && m.slots[slot].function.code[p] != 0; ++p)
-    codes.push_back(m.slots[slot].function.code[p]);
+  for (int p = 1; p <= kCodePositions && m.slots[slot].function[p] != 0; ++p)
+    codes.push_back(m.slots[slot].function[p]);
   return codes;
 }
 
