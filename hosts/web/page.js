@@ -257,7 +257,9 @@ Module.zylometraPage = (function () {
     // Keeps the canvas as it is (true) so that a screenshot and shown() agree.
     holdCanvas: function (hold) {
       held = hold;
-      cursorBox.style.animationPlayState = hold ? 'paused' : 'running';
+      // A paused animation may still show the other phase for a frame on the
+      // compositor; held, the cursor is simply shown, steadily.
+      cursorBox.classList.toggle('held', hold);
       if (held || !heldFrame) return;
       context.putImageData(image, 0, 0);
       shown = heldFrame;
