@@ -104,7 +104,8 @@ void reset_text_mode(Screen& s) {
 
 void clear_screen(Screen& s) {
   blank_text_grid(s, cell_foreground(s), cell_background(s));
-  std::fill(s.framebuffer.begin(), s.framebuffer.end(), 0);
+  // memset, not a loop: an instrumented build checks each byte of a loop.
+  if (!s.framebuffer.empty()) std::memset(s.framebuffer.data(), 0, s.framebuffer.size());
   reset_record(s.record);
   s.cursor_row = 1;
   s.cursor_col = 1;
