@@ -42,15 +42,20 @@ def xdotool(env, *args):
     return subprocess.run(["xdotool", *args], env=env, check=True, capture_output=True, text=True).stdout
 
 
-def find_window(env, program, who):
-    """The program's ZYLOMETRA window, as xdotool names it; `who` starts the message when none appears."""
-    for _ in range(100):
+def find_window(env, program, who, seconds=30):
+    """The program's ZYLOMETRA window, as xdotool names it; `who` starts the message when none appears.
+    A loaded CI machine can take several seconds to start the program and its desktop libraries."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
         found = subprocess.run(["xdotool", "search", "--pid", str(program.pid), "--name", "^ZYLOMETRA"], env=env,
                                capture_output=True, text=True).stdout.split()
         if found:
             return found[0]
+        if program.poll() is not None:
+            sys.exit("%s: the program ended with status %d before a ZYLOMETRA window appeared"
+                     % (who, program.returncode))
         time.sleep(0.1)
-    sys.exit(who + ": no ZYLOMETRA window appeared")
+    sys.exit("%s: no ZYLOMETRA window appeared in %d s" % (who, seconds))
 
 
 def keys(env, window, *names):
