@@ -173,17 +173,15 @@ void restore_region(Screen& s, double x, double y, const PixelBuffer& buffer) {
   if (s.framebuffer.empty() || buffer.empty() || !std::isfinite(x) || !std::isfinite(y)) return;
   if (buffer.pixels.size() != static_cast<size_t>(buffer.width) * buffer.height) return;
   const long left = round_px(x), top = round_px(y);
-  const int mask = s.info.highest_attribute;
-  for (int row = 0; row < buffer.height; ++row) {
-    const long sy = top + row;
-    if (sy < 0 || sy >= s.info.height_px) continue;
-    for (int col = 0; col < buffer.width; ++col) {
-      const long sx = left + col;
-      if (sx < 0 || sx >= s.info.width_px) continue;
-      // A picture from another mode comes back with its colours reduced to this mode's.
-      s.framebuffer[static_cast<size_t>(sy) * s.info.width_px + sx] =
-          static_cast<std::uint8_t>(buffer.pixels[static_cast<size_t>(row) * buffer.width + col] & mask);
-    }
+  const auto mask = static_cast<std::uint8_t>(s.info.highest_attribute);
+  // The buffer's columns and rows that land on the screen, clipped once.
+  const long first_col = std::max(0L, -left), last_col = std::min<long>(buffer.width, s.info.width_px - left);
+  const long first_row = std::max(0L, -top), last_row = std::min<long>(buffer.height, s.info.height_px - top);
+  for (long row = first_row; row < last_row; ++row) {
+    const std::uint8_t* from = &buffer.pixels[static_cast<size_t>(row) * buffer.width];
+    std::uint8_t* to_row = &s.framebuffer[static_cast<size_t>(top + row) * s.info.width_px];
+    // A picture from another mode comes back with its colours reduced to this mode's.
+    for (long col = first_col; col < last_col; ++col) to_row[left + col] = from[col] & mask;
   }
   restore_record(s.record, buffer.record, int(left), int(top), buffer.width, buffer.height, mask);
   ++s.revision;
