@@ -21,7 +21,6 @@
 // not takes the domain-error exit before anything is changed.
 #include "language/evaluator.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>

@@ -15,8 +15,6 @@
 // whose drop would owe more than kMaxCopiesOwed.
 #include "language/step_preparation.hpp"
 
-#include <tuple>
-
 #include "language/token_code.hpp"
 
 namespace zylo {
