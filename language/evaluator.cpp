@@ -77,32 +77,44 @@ struct RunStack {
   }
 };
 
+// The value of a one-operand operation, unchecked.
+template <TokenKind K>
+inline double one_value(double r1) {
+  if constexpr (K == TokenKind::sine) return std::sin(r1);
+  else if constexpr (K == TokenKind::cosine) return std::cos(r1);
+  else if constexpr (K == TokenKind::tangent) return std::tan(r1);
+  else if constexpr (K == TokenKind::arc_tangent) return std::atan(r1);
+  else if constexpr (K == TokenKind::square) return r1 * r1;
+  else if constexpr (K == TokenKind::cube) return r1 * r1 * r1;
+  else if constexpr (K == TokenKind::cube_root) return cube_root(r1);  // correctly rounded, real also below 0
+  else if constexpr (K == TokenKind::absolute) return std::fabs(r1);
+  else if constexpr (K == TokenKind::sign) return static_cast<double>((r1 > 0) - (r1 < 0));
+  else if constexpr (K == TokenKind::integer) return std::floor(r1);
+  else if constexpr (K == TokenKind::exponential) return std::exp(r1);
+  else if constexpr (K == TokenKind::change_sign) return -r1;
+  else if constexpr (K == TokenKind::square_root) return std::sqrt(r1);
+  else if constexpr (K == TokenKind::natural_log) return std::log(r1);
+  else if constexpr (K == TokenKind::common_log) return std::log10(r1);
+}
+
 // One-operand operations: false where undefined or not finite.
 template <TokenKind K>
 inline bool one_operand(double r1, double& out) {
-  if constexpr (K == TokenKind::sine) out = std::sin(r1);
-  else if constexpr (K == TokenKind::cosine) out = std::cos(r1);
-  else if constexpr (K == TokenKind::tangent) out = std::tan(r1);
-  else if constexpr (K == TokenKind::arc_tangent) out = std::atan(r1);
-  else if constexpr (K == TokenKind::square) out = r1 * r1;
-  else if constexpr (K == TokenKind::cube) out = r1 * r1 * r1;
-  else if constexpr (K == TokenKind::cube_root) out = cube_root(r1);  // correctly rounded, real also below 0
-  else if constexpr (K == TokenKind::absolute) out = std::fabs(r1);
-  else if constexpr (K == TokenKind::sign) out = static_cast<double>((r1 > 0) - (r1 < 0));
-  else if constexpr (K == TokenKind::integer) out = std::floor(r1);
-  else if constexpr (K == TokenKind::exponential) out = std::exp(r1);
-  else if constexpr (K == TokenKind::change_sign) out = -r1;
-  else if constexpr (K == TokenKind::square_root) {
-    if (r1 < 0) return false;
-    out = std::sqrt(r1);
-  } else if constexpr (K == TokenKind::natural_log) {
-    if (r1 <= 0) return false;
-    out = std::log(r1);
-  } else if constexpr (K == TokenKind::common_log) {
-    if (r1 <= 0) return false;
-    out = std::log10(r1);
+  if constexpr (K == TokenKind::sine || K == TokenKind::cosine || K == TokenKind::tangent) {
+    // Finite exactly for a finite operand: checked before the call, nothing
+    // has to wait for the library.
+    if (!std::isfinite(r1)) return false;
+    out = one_value<K>(r1);
+    return true;
+  } else {
+    if constexpr (K == TokenKind::square_root) {
+      if (r1 < 0) return false;
+    } else if constexpr (K == TokenKind::natural_log || K == TokenKind::common_log) {
+      if (r1 <= 0) return false;
+    }
+    out = one_value<K>(r1);
+    return std::isfinite(out);
   }
-  return std::isfinite(out);
 }
 
 // Two-operand operations, r2 op r1: false where undefined or not finite.
@@ -171,6 +183,9 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
 #define ZYLO_ONE_LABELS(op) &&L_##op, &&L_push_##op,
       ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_LABELS)
 #undef ZYLO_ONE_LABELS
+#define ZYLO_SURE_LABELS(op) &&L_##op##_sure, &&L_push_##op##_sure,
+      ZYLO_SURE_OPS(ZYLO_SURE_LABELS)
+#undef ZYLO_SURE_LABELS
 #define ZYLO_TWO_LABELS(op) &&L_##op, &&L_##op##_operand, &&L_##op##_reversed, &&L_push_##op,
       ZYLO_TWO_OPERAND_OPS(ZYLO_TWO_LABELS)
 #undef ZYLO_TWO_LABELS
@@ -225,6 +240,19 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
   }
       ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_OPERAND_CASES)
 #undef ZYLO_ONE_OPERAND_CASES
+
+#define ZYLO_SURE_CASES(op)                              \
+  vmcase(op##_sure) {                                    \
+    st.acc = one_value<TokenKind::op>(st.acc);           \
+    vmbreak;                                             \
+  }                                                      \
+  vmcase(push_##op##_sure) {                             \
+    st.push(*step->a);                                   \
+    st.acc = one_value<TokenKind::op>(st.acc);           \
+    vmbreak;                                             \
+  }
+      ZYLO_SURE_OPS(ZYLO_SURE_CASES)
+#undef ZYLO_SURE_CASES
 
 #define ZYLO_TWO_OPERAND_CASES(op)                                            \
   vmcase(op) {                                                                \

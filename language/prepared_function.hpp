@@ -21,10 +21,16 @@ struct FunctionSlot;
   X(cube_root) X(absolute) X(sign) X(integer) X(natural_log) X(common_log) X(exponential) \
   X(change_sign)
 #define ZYLO_TWO_OPERAND_OPS(X) X(plus) X(minus) X(divide) X(times) X(power)
+// The one-operand operations that cannot fail on a finite operand. Where the
+// steps know the operand is finite (it came out of an operation earlier in
+// the run), they run these as "sure" steps, without any check.
+#define ZYLO_SURE_OPS(X) \
+  X(sine) X(cosine) X(tangent) X(arc_tangent) X(cube_root) X(absolute) X(sign) X(integer) X(change_sign)
 
 // What one step does; a and b are its operand addresses.
 //   op            r1 := op r1                  (one operand)
 //   push_op       push a; op                   (one operand)
+//   op_sure, push_op_sure: the same, for an operand known to be finite
 //   op            r1 := r2 op r1; drop         (two operands)
 //   op_operand    push a; op
 //   op_reversed   push a; exch; op
@@ -46,6 +52,9 @@ enum class StepKind : std::uint8_t {
 #define ZYLO_ONE_STEPS(k) k, push_##k,
   ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_STEPS)
 #undef ZYLO_ONE_STEPS
+#define ZYLO_SURE_STEPS(k) k##_sure, push_##k##_sure,
+  ZYLO_SURE_OPS(ZYLO_SURE_STEPS)
+#undef ZYLO_SURE_STEPS
 #define ZYLO_TWO_STEPS(k) k, k##_operand, k##_reversed, push_##k,
   ZYLO_TWO_OPERAND_OPS(ZYLO_TWO_STEPS)
 #undef ZYLO_TWO_STEPS

@@ -10,10 +10,15 @@
 // Operands are the variables, the recalls of constants, memories and the
 // next literal; a literal past entry 99 is an unknown code.
 //
+// A one-operand step whose operand is known to be finite becomes a sure step.
+//
 // Each step also carries the copies of register 10 owed when the run stops
 // in it (see prepared_function.hpp); a settle step goes before any step
 // whose drop would owe more than kMaxCopiesOwed.
 #include "language/step_preparation.hpp"
+
+#include <algorithm>
+#include <array>
 
 #include "language/token_code.hpp"
 
@@ -162,6 +167,11 @@ constexpr StackMoves stack_moves(StepKind k) {
   case StepKind::push_##op: return {1, 0};
     ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_MOVES)
 #undef ZYLO_ONE_MOVES
+#define ZYLO_SURE_MOVES(op) \
+  case StepKind::op##_sure: return {0, 0}; \
+  case StepKind::push_##op##_sure: return {1, 0};
+    ZYLO_SURE_OPS(ZYLO_SURE_MOVES)
+#undef ZYLO_SURE_MOVES
 #define ZYLO_TWO_MOVES(op)                        \
   case StepKind::op: return {0, 1};               \
   case StepKind::op##_operand:                    \
@@ -209,6 +219,78 @@ PreparedStep* account_for_moves(PreparedStep* step, int& owed, FunctionMachine& 
   return step;
 }
 
+// What a run knows to be finite at a step: register 1 once an operation has
+// made it (a value that is not finite takes the domain-error exit), and the
+// cells that steps earlier in the same run kept such a value in. Values that
+// were there when the run began, variables included, are not known.
+struct KnownFinite {
+  bool acc = false;
+  std::array<const double*, kMaxSteps> cells{};
+  int count = 0;
+
+  bool holds(const double* cell) const {
+    return std::find(cells.begin(), cells.begin() + count, cell) != cells.begin() + count;
+  }
+  void keep_in(const double* cell) {
+    const auto end = cells.begin() + count;
+    count = static_cast<int>(std::remove(cells.begin(), end, cell) - cells.begin());
+    if (acc) cells[static_cast<std::size_t>(count++)] = cell;
+  }
+};
+
+enum class StepClass { other, push, exchange, one_alone, one_pushed, two };
+
+constexpr StepClass step_class(StepKind k) {
+  switch (k) {
+    case StepKind::push: return StepClass::push;
+    case StepKind::exchange: return StepClass::exchange;
+#define ZYLO_ONE_CLASS(op) \
+  case StepKind::op: return StepClass::one_alone; \
+  case StepKind::push_##op: return StepClass::one_pushed;
+    ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_CLASS)
+#undef ZYLO_ONE_CLASS
+#define ZYLO_TWO_CLASS(op) \
+  case StepKind::op:                         \
+  case StepKind::op##_operand:               \
+  case StepKind::op##_reversed:              \
+  case StepKind::push_##op: return StepClass::two;
+    ZYLO_TWO_OPERAND_OPS(ZYLO_TWO_CLASS)
+#undef ZYLO_TWO_CLASS
+    default: return StepClass::other;  // keep, settle and the ends leave register 1 as it is
+  }
+}
+
+constexpr StepKind sure_step(StepKind k) {
+  switch (k) {
+#define ZYLO_SURE_CASE(op)                           \
+  case StepKind::op: return StepKind::op##_sure; \
+  case StepKind::push_##op: return StepKind::push_##op##_sure;
+    ZYLO_SURE_OPS(ZYLO_SURE_CASE)
+#undef ZYLO_SURE_CASE
+    default: return k;
+  }
+}
+
+// Turns a one-operand step into a sure one where its operand is known to be
+// finite, and follows what the step leaves known.
+void follow_finite(PreparedStep& step, KnownFinite& known, const FunctionMachine& machine) {
+  switch (step_class(step.kind)) {
+    case StepClass::push: known.acc = known.holds(step.a); break;
+    case StepClass::exchange: known.acc = false; break;
+    case StepClass::one_alone:
+      if (known.acc) step.kind = sure_step(step.kind);
+      known.acc = true;
+      break;
+    case StepClass::one_pushed:
+      if (known.holds(step.a)) step.kind = sure_step(step.kind);
+      known.acc = true;
+      break;
+    case StepClass::two: known.acc = true; break;
+    case StepClass::other: break;
+  }
+  if (step.keep != &machine.scratch.discard) known.keep_in(step.keep);
+}
+
 bool reads_memory(const FunctionMachine& machine, const PreparedStep& step) {
   for (const double& memory : machine.scratch.memory)
     if (step.a == &memory || step.b == &memory) return true;
@@ -219,6 +301,7 @@ bool reads_memory(const FunctionMachine& machine, const PreparedStep& step) {
 
 void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept {
   Cursor cur{machine, slot, 1, 0};
+  KnownFinite known;
   int owed = 0;
   slot.prepared.recalls_memory = false;
   for (PreparedStep* step = slot.prepared.steps.data();; ++step) {
@@ -235,6 +318,7 @@ void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept {
         }
       }
     }
+    follow_finite(*step, known, machine);
     step = account_for_moves(step, owed, machine);
     if (reads_memory(machine, *step)) slot.prepared.recalls_memory = true;
     if (ends_the_run(step->kind)) break;

@@ -4,8 +4,8 @@
 
 namespace zylo {
 
-// Makes the steps of a slot afresh from the codes now in it, and keeps the
-// copy of the codes that later runs compare. Allocates nothing.
+// Makes the steps of a slot afresh from the codes now in it, and notes the
+// count of code changes that later runs compare. Allocates nothing.
 void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept;
 
 }  // namespace zylo

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "language/token_code.hpp"
@@ -81,6 +82,29 @@ INSTANTIATE_TEST_SUITE_P(
                       // holds its own value: eight copies owed.
                       Text{"x + + + + + + + + exch", kPostfix},
                       Text{"x + + + + + + + exch + exch", kPostfix}));
+
+// A one-operand step runs without a check only where its operand came out of
+// an operation in the same run; a variable, a recalled value or one kept
+// from a push may be infinite, and then the run must end as the plain
+// machine's does.
+TEST(EvaluatorSteps, ChecksWhatMayNotBeFinite) {
+  const Text texts[] = {
+      {"x sin", kPostfix},
+      {"x cos 1 + tan", kPostfix},
+      {"x sto1 rcl1 sin", kPostfix},
+      {"x 2 * sto1 x sto1 rcl1 cos", kPostfix},
+      {"x 2 * sto1 rcl1 sin rcl1 abs", kPostfix},
+      {"x sin y exch cuberoot", kPostfix},
+      {"x 1e308 * sin", kPostfix},
+      {"x chs int sgn arctan", kPostfix},
+      {"sin(x)*cos(x)", kInfix},
+      {"sgn(arctan x)+abs(int(x))", kInfix},
+      {"sin(3*x)*cos(2*x)", kInfix},
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const Text& t : texts)
+    for (double x : {inf, -inf, 1e308, -1e308, 2.0}) expect_same_as_reference(t, x);
+}
 
 // The registers are a window that each run moves; many runs that push (or
 // drop) more than they use take it past either end of its cells and home.
