@@ -67,8 +67,10 @@ struct RunStack {
   void push_and_replace_two(double v) { acc = v; }
   // Registers 11-owed..10 take the value of register 10-owed.
   void settle(int owed) {
+    if (owed == 0) return;
     const double deepest = top[8 - owed];
-    for (int i = 9 - owed; i <= 8; ++i) top[i] = deepest;
+    top[8] = deepest;  // most runs that owe copies owe just this one
+    for (int i = 9 - owed; i < 8; ++i) top[i] = deepest;
   }
   void exchange() {
     const double r1 = acc;
