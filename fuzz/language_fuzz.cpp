@@ -1,11 +1,13 @@
 // Translates arbitrary text of up to 57 characters in both notations and
 // evaluates it for a few variable values, beside the plain one-code-at-a-time
 // machine of the tests. Traps when the two differ in result, flag, stack or
-// constants, when a result is not a finite number, or when an infix code that
-// was accepted still holds an open parenthesis.
+// constants, when a result for finite variables and registers is not a
+// finite number, or when an infix code that was accepted still holds an open
+// parenthesis.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "language/convert_number.hpp"
@@ -17,7 +19,11 @@
 namespace {
 
 constexpr std::size_t kMaxText = 57;  // a full field and the appended blank
-constexpr double kSamples[] = {-3, -1, -0.5, 0, 0.25, 1, 2, 1e6};
+// The last ones make variables that are not finite, which the evaluator
+// must still handle as the plain machine does; only their results may be
+// infinite.
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kSamples[] = {-3, -1, -0.5, 0, 0.25, 1, 2, 1e6, 1e200, kInf, -kInf};
 
 void check(bool ok) {
   if (!ok) __builtin_trap();
@@ -25,14 +31,21 @@ void check(bool ok) {
 
 bool same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
+bool stack_is_finite(const zylo::EvaluatorStack& stack) {
+  for (int i = 1; i <= 10; ++i)
+    if (!std::isfinite(stack.reg(i))) return false;
+  return true;
+}
+
 void evaluate_everywhere(zylo::FunctionMachine& m, zylo::FunctionMachine& plain, int slot) {
   for (double x : kSamples) {
     m.vars = plain.vars = {x, x / 2 + 1, -x, x * x, 3 - x};
     m.undefined_floor = plain.undefined_floor = -x;
     m.point_valid = plain.point_valid = 1;
+    const bool all_finite = std::isfinite(x * x) && stack_is_finite(m.stack);
     const double result = zylo::evaluate_function(m, slot);
     const double expected = zylo::testing::reference_evaluate(plain, slot);
-    check(std::isfinite(result));
+    if (all_finite) check(std::isfinite(result));
     check(same(result, expected) && m.point_valid == plain.point_valid);
     for (int i = 1; i <= 10; ++i) check(same(m.stack.reg(i), plain.stack.reg(i)));
     for (int i = 1; i <= zylo::kConstantEntries; ++i)
