@@ -181,7 +181,7 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
 #if ZYLO_STEP_TABLE
   // In StepKind order.
   static const void* const kStepLabels[] = {
-      &&L_push, &&L_exchange, &&L_keep, &&L_settle,
+      &&L_push, &&L_exchange, &&L_keep, &&L_settle, &&L_clear_memories,
 #define ZYLO_ONE_LABELS(op) &&L_##op, &&L_push_##op,
       ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_LABELS)
 #undef ZYLO_ONE_LABELS
@@ -205,7 +205,6 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
 #endif
 
   RunStack st(machine.stack);
-  if (fs.prepared.recalls_memory) machine.scratch.memory = {0, 0, 0};
   double result;
   double v;  // the value of an operation; committed only when defined
 
@@ -225,6 +224,10 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
       }
       vmcase(settle) {
         st.settle(step->copies_owed);
+        vmbreak;
+      }
+      vmcase(clear_memories) {
+        machine.scratch.memory = {0, 0, 0};
         vmbreak;
       }
 

@@ -49,6 +49,7 @@ enum class StepKind : std::uint8_t {
   exchange,
   keep,    // only the copy to the keep target
   settle,  // only the copies owed
+  clear_memories,  // memories 1..3 := 0; first, in the steps of code that recalls one
 #define ZYLO_ONE_STEPS(k) k, push_##k,
   ZYLO_ONE_OPERAND_OPS(ZYLO_ONE_STEPS)
 #undef ZYLO_ONE_STEPS
@@ -69,8 +70,8 @@ inline constexpr int kMaxStepCodes = 4;  // a step covers one to four codes
 // At most eight registers (3..10) can be owed a copy: register 2 must hold
 // its own value, as operations read it.
 inline constexpr int kMaxCopiesOwed = 8;
-// A step per code, the step past position 100, and a settle step at most
-// every eight steps.
+// A step per code, the step past position 100, a settle step at most every
+// eight steps, and the clearing of the memories.
 inline constexpr int kMaxSteps = 128;
 
 struct PreparedStep {
@@ -89,7 +90,6 @@ struct PreparedStep {
 struct PreparedFunction {
   const FunctionSlot* owner = nullptr;  // the slot the addresses point into
   std::uint64_t code_changes = 0;       // the count of the slot's code changes when the steps were made
-  bool recalls_memory = false;          // whether a run must start with memories 1..3 at 0
   std::array<PreparedStep, kMaxSteps> steps{};
 };
 

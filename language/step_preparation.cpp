@@ -10,7 +10,8 @@
 // Operands are the variables, the recalls of constants, memories and the
 // next literal; a literal past entry 99 is an unknown code.
 //
-// A one-operand step whose operand is known to be finite becomes a sure step.
+// A one-operand step whose operand is known to be finite becomes a sure step;
+// code that recalls a memory starts with a step that clears the memories.
 //
 // Each step also carries the copies of register 10 owed when the run stops
 // in it (see prepared_function.hpp); a settle step goes before any step
@@ -303,8 +304,10 @@ void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept {
   Cursor cur{machine, slot, 1, 0};
   KnownFinite known;
   int owed = 0;
-  slot.prepared.recalls_memory = false;
-  for (PreparedStep* step = slot.prepared.steps.data();; ++step) {
+  bool recalls_memory = false;
+  PreparedStep* const first = slot.prepared.steps.data();
+  PreparedStep* step = first;
+  for (;; ++step) {
     int literals_taken = 0;
     int count = choose_step(cur, *step, literals_taken);
     step->keep = &machine.scratch.discard;
@@ -320,10 +323,17 @@ void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept {
     }
     follow_finite(*step, known, machine);
     step = account_for_moves(step, owed, machine);
-    if (reads_memory(machine, *step)) slot.prepared.recalls_memory = true;
+    if (reads_memory(machine, *step)) recalls_memory = true;
     if (ends_the_run(step->kind)) break;
     cur.position += count;
     cur.literals += literals_taken;
+  }
+  // A run of code that recalls a memory starts with memories 1..3 at 0.
+  if (recalls_memory) {
+    std::copy_backward(first, step + 1, step + 2);
+    *first = PreparedStep{};
+    first->kind = StepKind::clear_memories;
+    first->keep = &machine.scratch.discard;
   }
   slot.prepared.code_changes = slot.function.changes();
   slot.prepared.owner = &slot;
