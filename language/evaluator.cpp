@@ -79,6 +79,13 @@ struct RunStack {
   }
 };
 
+// Whether v is a finite number: v - v is 0 for one and NaN for anything
+// else. Fewer instructions than a test of the magnitude, and no constants.
+inline bool is_finite(double v) {
+  const double zero_if_finite = v - v;
+  return zero_if_finite == zero_if_finite;
+}
+
 // The value of a one-operand operation, unchecked.
 template <TokenKind K>
 inline double one_value(double r1) {
@@ -105,7 +112,7 @@ inline bool one_operand(double r1, double& out) {
   if constexpr (K == TokenKind::sine || K == TokenKind::cosine || K == TokenKind::tangent) {
     // Finite exactly for a finite operand: checked before the call, nothing
     // has to wait for the library.
-    if (!std::isfinite(r1)) return false;
+    if (!is_finite(r1)) return false;
     out = one_value<K>(r1);
     return true;
   } else {
@@ -115,7 +122,7 @@ inline bool one_operand(double r1, double& out) {
       if (r1 <= 0) return false;
     }
     out = one_value<K>(r1);
-    return std::isfinite(out);
+    return is_finite(out);
   }
 }
 
@@ -137,7 +144,7 @@ inline bool two_operand(double r2, double r1, double& out) {
       out = std::pow(r2, r1);
     }
   }
-  return std::isfinite(out);
+  return is_finite(out);
 }
 
 // The steps were made for this slot from the codes now in it.
