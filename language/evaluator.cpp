@@ -69,8 +69,7 @@ struct RunStack {
   void settle(int owed) {
     if (owed == 0) return;
     const double deepest = top[8 - owed];
-    top[8] = deepest;  // most runs that owe copies owe just this one
-    for (int i = 9 - owed; i < 8; ++i) top[i] = deepest;
+    for (int i = 9 - owed; i <= 8; ++i) top[i] = deepest;
   }
   void exchange() {
     const double r1 = acc;
@@ -198,15 +197,14 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
 #define ZYLO_TWO_LABELS(op) &&L_##op, &&L_##op##_operand, &&L_##op##_reversed, &&L_push_##op,
       ZYLO_TWO_OPERAND_OPS(ZYLO_TWO_LABELS)
 #undef ZYLO_TWO_LABELS
-      &&L_end, &&L_past_end, &&L_unknown,
+      &&L_end, &&L_end_owing_one, &&L_past_end, &&L_unknown,
   };
   static_assert(std::size(kStepLabels) == kStepKinds);
   // Fresh steps get the labels of their kinds, up to the one that ends the run.
   if (stale) {
     for (PreparedStep& s : fs.prepared.steps) {
       s.jump = kStepLabels[static_cast<int>(s.kind)];
-      if (s.kind == StepKind::end || s.kind == StepKind::past_end || s.kind == StepKind::unknown)
-        break;
+      if (ends_the_run(s.kind)) break;
     }
   }
 #endif
@@ -304,6 +302,11 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
       vmcase(end) {
         result = st.acc;
         goto finished;
+      }
+      vmcase(end_owing_one) {
+        st.top[8] = st.top[7];
+        st.store(machine.stack);
+        return st.acc;
       }
       vmcase(past_end) {
         result = st.acc;

@@ -60,10 +60,16 @@ enum class StepKind : std::uint8_t {
   ZYLO_TWO_OPERAND_OPS(ZYLO_TWO_STEPS)
 #undef ZYLO_TWO_STEPS
   end,       // the code 0: the result is r1
+  end_owing_one,  // the same, where the run owes just the copy to register 10
   past_end,  // position 100 ran without an end: the result is r1
   unknown,   // a code the evaluator does not know: push a copy of r1, result 0
 };
 inline constexpr int kStepKinds = static_cast<int>(StepKind::unknown) + 1;
+
+constexpr bool ends_the_run(StepKind k) {
+  return k == StepKind::end || k == StepKind::end_owing_one || k == StepKind::past_end ||
+         k == StepKind::unknown;
+}
 
 inline constexpr int kMaxStepCodes = 4;  // a step covers one to four codes
 

@@ -188,9 +188,6 @@ constexpr StackMoves stack_moves(StepKind k) {
 // further down, and the deepest falls out of the window.
 constexpr int owed_after_pushes(int owed, int pushes) { return owed > pushes ? owed - pushes : 0; }
 
-bool ends_the_run(StepKind k) {
-  return k == StepKind::end || k == StepKind::past_end || k == StepKind::unknown;
-}
 
 
 // The step's copies owed (at a stop within it) and the count after it, with
@@ -324,7 +321,11 @@ void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept {
     follow_finite(*step, known, machine);
     step = account_for_moves(step, owed, machine);
     if (reads_memory(machine, *step)) recalls_memory = true;
-    if (ends_the_run(step->kind)) break;
+    if (ends_the_run(step->kind)) {
+      // Most runs end owing one copy: their end makes it without a loop.
+      if (step->kind == StepKind::end && step->copies_owed == 1) step->kind = StepKind::end_owing_one;
+      break;
+    }
     cur.position += count;
     cur.literals += literals_taken;
   }
