@@ -142,9 +142,39 @@ void bench_muparser(benchmark::State& state, const Formula& f) {
   }
 }
 
+// evaluator_bench --count NAME RUNS: RUNS evaluations of one benchmark's
+// loop, untimed, for an instruction counter (bench/evaluator_instructions.py).
+int count_runs(const std::string& name, long runs) {
+  for (const Formula& f : kFormulas) {
+    const auto points = sample_points(f);
+    double sum = 0;
+    if (name == std::string("zylometra/") + f.name) {
+      Ours ours(f);
+      for (long i = 0; i < runs; ++i) sum += ours(points[static_cast<std::size_t>(i) % kSamples]);
+    } else if (name == std::string("muparser/") + f.name) {
+      MuParser mp(f);
+      mp.parser.Eval();
+      for (long i = 0; i < runs; ++i) {
+        mp.p = points[static_cast<std::size_t>(i) % kSamples];
+        sum += mp.parser.Eval();
+      }
+    } else if (name == std::string("c++/") + f.name) {
+      double (*volatile fn)(const Point&) = f.cpp;
+      for (long i = 0; i < runs; ++i) sum += fn(points[static_cast<std::size_t>(i) % kSamples]);
+    } else {
+      continue;
+    }
+    std::printf("%.17g\n", sum);
+    return 0;
+  }
+  std::fprintf(stderr, "evaluator_bench: no benchmark %s\n", name.c_str());
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--count") return count_runs(argv[2], std::atol(argv[3]));
   for (const Formula& f : kFormulas) {
     check_agreement(f);
     benchmark::RegisterBenchmark((std::string("zylometra/") + f.name).c_str(), bench_ours, f);
