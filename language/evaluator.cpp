@@ -18,7 +18,8 @@
 // leaves the cells; a run that would start outside first moves it home.
 //
 // Every value that enters acc from an operation is finite: a result that is
-// not takes the domain-error exit before anything is changed.
+// not takes the domain-error exit before anything is changed. The sure steps
+// rely on it (prepared_function.hpp).
 #include "language/evaluator.hpp"
 
 #include <cmath>

@@ -188,8 +188,6 @@ constexpr StackMoves stack_moves(StepKind k) {
 // further down, and the deepest falls out of the window.
 constexpr int owed_after_pushes(int owed, int pushes) { return owed > pushes ? owed - pushes : 0; }
 
-
-
 // The step's copies owed (at a stop within it) and the count after it, with
 // a settle step written first where that count would be too high.
 // An exchange writes register 2, so register 2 may not be the one whose value
