@@ -22,6 +22,9 @@ echo "fuzz/long_run.sh: $workers workers for $seconds s; log $log"
 "$build/fuzz/program_fuzz" -fork="$workers" -ignore_crashes=1 -max_total_time="$seconds" -max_len=512 \
   -timeout=60 -rss_limit_mb=2000 -artifact_prefix="$findings/" -print_final_stats=1 "$corpus" >"$log" 2>&1 || true
 grep '^#' "$log" | tail -n 1
-found="$(find "$findings" -type f | wc -l)"
-echo "fuzz/long_run.sh: $found finding(s) in $findings"
+# A slow unit (over 10 s for one input) is kept to look at, but is no fault
+# by itself: on a loaded machine a long input of many plots can take that.
+slow="$(find "$findings" -type f -name 'slow-unit-*' | wc -l)"
+found="$(find "$findings" -type f ! -name 'slow-unit-*' | wc -l)"
+echo "fuzz/long_run.sh: $found finding(s) and $slow slow unit(s) in $findings"
 [ "$found" -eq 0 ]
