@@ -74,6 +74,11 @@ struct MuParser {
     parser.DefineVar("t", &p.t);
     parser.DefineFun("cuberoot", cube_root);
     parser.SetExpr(f.muparser);
+    parser.Eval();  // the first call parses; later ones run its byte code
+  }
+  double operator()(const Point& point) {
+    p = point;
+    return parser.Eval();
   }
 };
 
@@ -94,13 +99,18 @@ struct Ours {
   }
 };
 
+struct Cpp {
+  double (*volatile fn)(const Point&);  // called through a pointer, as a plotter would
+  explicit Cpp(const Formula& f) : fn(f.cpp) {}
+  double operator()(const Point& p) { return fn(p); }
+};
+
 // All three must agree before any of them is timed.
 void check_agreement(const Formula& f) {
   Ours ours(f);
   MuParser mp(f);
   for (const Point& p : sample_points(f)) {
-    mp.p = p;
-    const double want = f.cpp(p), a = ours(p), b = mp.parser.Eval();
+    const double want = f.cpp(p), a = ours(p), b = mp(p);
     const double tolerance = 1e-12 * (1 + std::fabs(want));
     if (std::fabs(a - want) > tolerance || std::fabs(b - want) > tolerance) {
       std::fprintf(stderr, "%s at x=%g: ours %.17g, muparser %.17g, C++ %.17g\n", f.name, p.x, a, b,
@@ -110,63 +120,49 @@ void check_agreement(const Formula& f) {
   }
 }
 
-void bench_ours(benchmark::State& state, const Formula& f) {
-  Ours ours(f);
+// One benchmark: each turn evaluates at the next sample point.
+template <class Evaluator>
+void bench_loop(benchmark::State& state, const Formula& f) {
+  Evaluator evaluate(f);
   const auto points = sample_points(f);
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ours(points[i]));
+    benchmark::DoNotOptimize(evaluate(points[i]));
     i = (i + 1) % kSamples;
   }
 }
 
-void bench_cpp(benchmark::State& state, const Formula& f) {
+// The same turns, untimed, for an instruction counter
+// (bench/evaluator_instructions.py).
+template <class Evaluator>
+double count_loop(const Formula& f, long runs) {
+  Evaluator evaluate(f);
   const auto points = sample_points(f);
-  double (*volatile fn)(const Point&) = f.cpp;  // called through a pointer, as a plotter would
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(fn(points[i]));
-    i = (i + 1) % kSamples;
-  }
+  double sum = 0;
+  for (long i = 0; i < runs; ++i) sum += evaluate(points[static_cast<std::size_t>(i) % kSamples]);
+  return sum;
 }
 
-void bench_muparser(benchmark::State& state, const Formula& f) {
-  MuParser mp(f);
-  const auto points = sample_points(f);
-  mp.parser.Eval();  // the first call parses; later ones run its byte code
-  std::size_t i = 0;
-  for (auto _ : state) {
-    mp.p = points[i];
-    benchmark::DoNotOptimize(mp.parser.Eval());
-    i = (i + 1) % kSamples;
-  }
-}
+struct System {
+  const char* prefix;  // of its benchmarks' names
+  void (*bench)(benchmark::State&, const Formula&);
+  double (*count)(const Formula&, long);
+};
 
-// evaluator_bench --count NAME RUNS: RUNS evaluations of one benchmark's
-// loop, untimed, for an instruction counter (bench/evaluator_instructions.py).
+const System kSystems[] = {
+    {"zylometra/", bench_loop<Ours>, count_loop<Ours>},
+    {"muparser/", bench_loop<MuParser>, count_loop<MuParser>},
+    {"c++/", bench_loop<Cpp>, count_loop<Cpp>},
+};
+
+// evaluator_bench --count NAME RUNS: RUNS turns of one benchmark's loop.
 int count_runs(const std::string& name, long runs) {
-  for (const Formula& f : kFormulas) {
-    const auto points = sample_points(f);
-    double sum = 0;
-    if (name == std::string("zylometra/") + f.name) {
-      Ours ours(f);
-      for (long i = 0; i < runs; ++i) sum += ours(points[static_cast<std::size_t>(i) % kSamples]);
-    } else if (name == std::string("muparser/") + f.name) {
-      MuParser mp(f);
-      mp.parser.Eval();
-      for (long i = 0; i < runs; ++i) {
-        mp.p = points[static_cast<std::size_t>(i) % kSamples];
-        sum += mp.parser.Eval();
+  for (const Formula& f : kFormulas)
+    for (const System& system : kSystems)
+      if (name == std::string(system.prefix) + f.name) {
+        std::printf("%.17g\n", system.count(f, runs));
+        return 0;
       }
-    } else if (name == std::string("c++/") + f.name) {
-      double (*volatile fn)(const Point&) = f.cpp;
-      for (long i = 0; i < runs; ++i) sum += fn(points[static_cast<std::size_t>(i) % kSamples]);
-    } else {
-      continue;
-    }
-    std::printf("%.17g\n", sum);
-    return 0;
-  }
   std::fprintf(stderr, "evaluator_bench: no benchmark %s\n", name.c_str());
   return 2;
 }
@@ -177,9 +173,8 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--count") return count_runs(argv[2], std::atol(argv[3]));
   for (const Formula& f : kFormulas) {
     check_agreement(f);
-    benchmark::RegisterBenchmark((std::string("zylometra/") + f.name).c_str(), bench_ours, f);
-    benchmark::RegisterBenchmark((std::string("muparser/") + f.name).c_str(), bench_muparser, f);
-    benchmark::RegisterBenchmark((std::string("c++/") + f.name).c_str(), bench_cpp, f);
+    for (const System& system : kSystems)
+      benchmark::RegisterBenchmark((std::string(system.prefix) + f.name).c_str(), system.bench, f);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
