@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # First step of a CI job in a fresh root: makes sure the root is what a new
 # Debian 12 machine with a clone of the project is, so that a missing install
 # step fails here as it would for a user. Removes the CI's copy of shared/

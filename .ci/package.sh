@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # CI job: the Debian packages as a user meets them, on a fresh Debian 12
 # machine. Builds them with BUILD_COMMAND (the README's), checks them with
 # lintian, installs them with apt, uses the installed programs, finds what

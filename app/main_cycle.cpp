@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/main_cycle.hpp"
 
 #include "forms/dispatch_2d.hpp"

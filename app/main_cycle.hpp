@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main cycle: a loop over stages, each a call that returns the next stage.
 #include "forms/context.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time of one evaluation of a translated function, beside the same formula
 // compiled as C++ and evaluated by muparser. Each iteration sets the
 // variables to the next of 1024 sample values, as a plotter does.

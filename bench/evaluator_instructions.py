@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Instructions per evaluation of every evaluator benchmark, counted by
 valgrind's callgrind: ZYLOMETRA beside muparser and C++, as a table. Unlike
 times, the counts do not move with the load of the machine.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The evaluator beside muparser and C++, as a table: runs evaluator_bench
 (ten repetitions in random interleaving, pinned to one core) and prints,
 for every formula, the fastest repetition of each and the ratios.

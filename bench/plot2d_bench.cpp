@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two-dimensional graphs drawn on the emulated display in "ega", frame and
 // curve: a typical rectangular graph, and the largest sample counts any
 // setting can ask for (pixel steps below 1/16 are taken as 1/16).

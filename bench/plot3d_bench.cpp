@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The heaviest three-dimensional graphs, computed and drawn on the emulated
 // display: an 81 x 81 hidden-line surface (or parametric mesh) with a
 // 1000-point space curve, in "ega".

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Whole-process time and peak memory of two commands, run in turn
 (A B A B ...) so that a change in the machine's speed during the runs falls
 on both alike. Each run is a fresh process started without a shell, its

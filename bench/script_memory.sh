@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Peak memory of zylometra-snap for long scripts, per key: GNU time's maximum
 # resident set of a script of N keys less that of an empty run, divided by N.
 # The scripts quit the program at once, so the figure is what reading and

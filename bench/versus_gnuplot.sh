@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The same graphs drawn by zylometra-snap and by gnuplot (png terminal), each
 # run as a fresh process from the command line, the two programs in turn
 # (A B A B ...) and each writing over the files of its run before, as a

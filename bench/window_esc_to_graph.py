@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Time from ESC on the filled-in form to the finished graph in the zylometra
 window, measured from outside on a private Xvfb server: the keys of a graph
 of bench/versus_gnuplot/ are typed up to its ESC, then ESC is sent and the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Start-up time of the zylometra window, measured from outside: from the
 moment the program is started until its first frame (the blue welcome
 screen) is in the window, on a private Xvfb server. The program takes no

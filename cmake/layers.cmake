@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The layers of the program, each a library (or a host program) that sees the
 # headers of its own folders and of the layers it uses, and nothing else.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one object that owns the program's records and the display. Every stage
 // and procedure takes it by reference; a test builds a fresh one.

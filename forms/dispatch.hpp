@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What both checks do after ESC on a set-up form besides their own checks:
 // the opening steps (quit, return to the opening menu, notation), the closing

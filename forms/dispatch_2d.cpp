@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ESC on the two-dimensional form: the checks in their order, then the plot.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ESC on the three-dimensional form: the checks and clamps in their order,
 // then the plot.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // ESC on the three-dimensional form: its checks, then the plot; and the same
 // from given settings, for tests and scripted runs that set them directly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/field_editor.hpp"
 
 #include "language/convert_number.hpp"

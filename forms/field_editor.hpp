@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The single-line editor of the set-up forms: draws the selected entry, lets the
 // user retype it by typing or edit it character by character after a cursor

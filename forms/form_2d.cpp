@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two-dimensional set-up form: parametric, rectangular and polar graphs.
 #include "forms/form_2d.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two-dimensional set-up form.
 #include "forms/context.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/form_2d_layout.hpp"
 
 #include <array>

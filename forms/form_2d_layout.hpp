@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tables of the two-dimensional form: its entries and its drawing, for
 // each kind of graph.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three-dimensional set-up form: a parametric or rectangular surface and
 // a space curve. The key loop, the field editor and the choice rings are
 // those of the 2-D form; what differs is in the tables.

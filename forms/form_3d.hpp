@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The three-dimensional set-up form.
 #include "forms/context.hpp"

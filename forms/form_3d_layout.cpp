@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/form_3d_layout.hpp"
 
 #include <array>

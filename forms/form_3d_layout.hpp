@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tables of the three-dimensional form: its entries and its drawing, for
 // a parametric and a rectangular surface.

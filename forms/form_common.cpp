@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/form_common.hpp"
 
 namespace zylo {

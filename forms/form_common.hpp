@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the two set-up forms share: their drawing from tables of lines, the
 // choices that RETURN steps through, and the key loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/function_texts.hpp"
 
 #include "language/translate.hpp"

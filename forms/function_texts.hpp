@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The function texts of a graph into their slots, and the report when one
 // cannot be read: the one place where a translation meets the screen.

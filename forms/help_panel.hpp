@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help panel beside both set-up forms: how the keys move and edit.
 #include <array>

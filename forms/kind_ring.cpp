@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/kind_ring.hpp"
 
 namespace zylo {

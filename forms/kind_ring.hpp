@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // RETURN on the coordinate-system entry of either form: the next of the five
 // kinds of graph, 2-D parametric, rectangular and polar, then 3-D parametric

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/setup_keys.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A set-up as keys: what to type, from the program's start, to bring both
 // forms to a given set of settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The stages of the main cycle; each stage is a call that returns the next.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/typed_number.hpp"
 
 #include <cmath>

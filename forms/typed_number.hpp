@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts to type into a number field so that it reads back as a given value.
 #include <cstddef>

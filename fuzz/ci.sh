@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Each fuzzer for about a minute from its seed corpus: the language readers
 # and evaluator, then the whole program under keys. A crash, a broken
 # invariant or bound, or a time-out fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Translates arbitrary text of up to 57 characters in both notations and
 // evaluates it for a few variable values, beside the plain one-code-at-a-time
 // machine of the tests. Traps when the two differ in result, flag, stack or

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # A long run of the whole-program fuzzer, for the figures CI's minute cannot
 # give: fuzz/long_run.sh [SECONDS] [WORKERS] (default: an hour, one worker per
 # core). The corpus lives in the build directory and grows from run to run,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole program under a stream of keys decoded from the input: each byte
 // is a key, or a macro that types a hostile number, a function text or one
 // key many times. Before every key the invariants of the random-key soak are

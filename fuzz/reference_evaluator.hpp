@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The evaluator written the plain way: ten registers shifted one by one, one
 // code at a time. Slow, obvious, and used to check the real evaluator (its

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds a fuzz target with the fuzz preset and runs it for a bounded time:
 # fuzz/run.sh [language|program] [SECONDS] (default: language, 60 s). Starts
 # from the target's seed corpus in a scratch copy; a crash, a broken bound or

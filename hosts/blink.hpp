@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two blinks of a PC text display, as every host shows them: the text
 // cursor turns every 8 frames at 60 Hz, blinking text every 16.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line of the programs, as GNU programs read theirs: --help and
 // --version answer on standard output with status 0; the other options come

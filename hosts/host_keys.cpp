@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Host keys and typed characters as the program's key codes.
 #include "hosts/host_keys.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keys as a host keyboard or a script gives them, turned into what read_key
 // returns: one character, or "\0" and a scan code for the extended keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Picture files of the emulated display.
 #include "hosts/picture_files.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pictures of the emulated display as files: what a user sees (PNG), the
 // attribute numbers behind it (PGM), the character grid and its attributes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which files each picture key saves, and their names.
 #include "hosts/picture_keys.hpp"
 

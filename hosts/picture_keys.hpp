@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picture keys of the window and the web page, and the files each saves:
 // F12 the picture as shown (PNG), Shift+F12 the same as SVG, Ctrl+F12 both in

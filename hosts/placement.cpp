@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Placement of the 4:3 picture in a window.
 #include "hosts/placement.hpp"
 

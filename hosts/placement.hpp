@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the emulated display goes in a host window: the largest 4:3 picture
 // that fits, centred, drawn sharply by replicating each display pixel a whole

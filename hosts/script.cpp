@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading key scripts, and writing keys down as one.
 #include "hosts/script.hpp"
 

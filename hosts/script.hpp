@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Scripts of keys: reading them, and writing keys down as one.
 //

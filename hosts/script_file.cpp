@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/script_file.hpp"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The key script a command line names: the text of --keys, or a file.
 #include <optional>

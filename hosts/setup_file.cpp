@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/setup_file.hpp"
 
 #include "forms/setup_keys.hpp"

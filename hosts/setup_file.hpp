@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Set-up files: the key script that rebuilds a set-up, as F2 in the window,
 // the page's link and zylometra-snap --setup-out write it.

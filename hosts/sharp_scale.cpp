@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sharp scaling: whole-pixel replication, smoothing only the remainder.
 #include "hosts/sharp_scale.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sharp scaling of an indexed frame onto a host's pixels: each display pixel
 // is replicated a whole number of times (the placement's prescale) and only

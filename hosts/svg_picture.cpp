@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing the display as SVG.
 #include "hosts/svg_picture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The display as an SVG 1.1 document of kShownWidth by kShownHeight user units, the 4:3 shape
 // of the window: the background as one rectangle, every line, point and

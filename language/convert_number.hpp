@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The number in a word: what both readers and the number fields of the forms use.
 #include <string_view>

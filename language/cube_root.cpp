@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "language/cube_root.hpp"
 
 #include <array>

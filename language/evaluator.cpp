@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The evaluator: one flat dispatch loop over the prepared steps of a slot
 // (see prepared_function.hpp); each step does what its codes do, in order.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The stack machine that runs the token code of one slot.
 #include "language/function_machine.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The records of the function language: six slots of token code with their
 // constants, the five variables, and the evaluator's ten-register stack.

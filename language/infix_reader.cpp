@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Infix reader: splitting into a working list, reduction group by group with
 // one sweep per level of precedence, clean-up of the code, final test.
 //

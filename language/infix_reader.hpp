@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The infix reader: AOS function texts into token code.
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Postfix reader: the user writes the codes in the order they run, so the
 // reader only cuts the text into words and maps each to one code.
 #include "language/convert_number.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The evaluator's working form of a slot's code: the same codes grouped into
 // steps, so that one dispatch runs an operand push together with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Steps from codes. A step is chosen by the code at its position and the one
 // or two codes after it:
 //   operand, two-operand op            -> op_operand

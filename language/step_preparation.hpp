@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Grouping of a slot's codes into evaluator steps (see prepared_function.hpp).
 #include "language/function_machine.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The token code: the one table that the readers and the evaluator share.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "language/translate.hpp"
 
 #include "language/infix_reader.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot2d/caption.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot2d/curve_plotters.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The curves of two-dimensional graphs, drawn into the screen that
 // prepare_plot_screen made.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot2d/display_geometry.hpp"
 
 #include "plot2d/display_modes.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pixel extents and drawing constants of a display mode; and the picture
 // of the last finished plot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The three display modes of a plot, in the order the form's choice steps
 // through them: everything that differs between them, in one table.

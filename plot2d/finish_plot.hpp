@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The end of a two-dimensional plot: saved picture, caption, key, text mode.
 #include "plot2d/plot_parts.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frames of two-dimensional graphs: border, centre axes, ticks or
 // coordinate circles, and labels.
 #include <cmath>

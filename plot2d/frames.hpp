@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The frames of two-dimensional graphs, drawn on a cleared screen.
 #include "plot2d/plot_parts.hpp"

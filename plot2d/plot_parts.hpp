@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a plot draws with, handed over by the dispatch: the display, the
 // function slots, the settings it reads (and whose curve colours it steps),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot2d/plot_run.hpp"
 
 #include "plot2d/curve_plotters.hpp"

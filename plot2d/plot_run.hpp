@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One two-dimensional graph, its texts translated, to the key after it:
 // screen (old picture or fresh frame), curve, saved picture, caption.

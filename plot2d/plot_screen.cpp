@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot2d/plot_screen.hpp"
 
 #include "plot2d/frames.hpp"

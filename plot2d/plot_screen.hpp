@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The graphics screen of a two-dimensional graph before its curve is drawn:
 // colours, the old picture or a fresh frame with its labels, and the colour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot2d/plot_settings.hpp"
 
 namespace zylo {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The settings of the set-up forms, which the plots read, and the request
 // derived from them at every dispatch.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the three-dimensional plotters need to know about the graph and the
 // display, and small helpers they share.

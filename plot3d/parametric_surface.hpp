@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The surface x = f(u,v), y = g(u,v), z = h(u,v) as a wire mesh, without
 // hidden-line removal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // State the three-dimensional plots keep between plots: the values of the last
 // two grid rows and the floating horizon. Nothing here is cleared by a new plot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot3d/plot_run.hpp"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One three-dimensional graph, its texts translated, to the second key after
 // it: screen (old picture or fresh view box), surface, space curve,

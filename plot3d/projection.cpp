@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot3d/projection.hpp"
 
 #include <cmath>

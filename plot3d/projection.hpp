@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one fixed oblique view of every three-dimensional graph: the box spanned
 // by the x, y and z limits is drawn with x pointing to the viewer and the lower

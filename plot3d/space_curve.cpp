@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot3d/space_curve.hpp"
 
 #include <algorithm>

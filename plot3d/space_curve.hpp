@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The space curve x = f(t), y = g(t), z = h(t) as a polyline in the view box.
 #include "plot2d/plot_parts.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot3d/surface_xy.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The surface z = f(x,y) with hidden lines removed by a floating horizon.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot3d/view_box.hpp"
 #include "screen/draw.hpp"
 

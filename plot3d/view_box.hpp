@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The outline of the view box, its six limit labels, and the front edges that
 // are drawn again once a graph is finished.

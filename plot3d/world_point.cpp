@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot3d/world_point.hpp"
 
 #include "language/evaluator.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A point of a 3-D graph in world coordinates: evaluated from three slots,
 // and whether it lies in the box of the limits.

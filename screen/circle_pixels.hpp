@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pixels of an ellipse as the display draws them, for the drawing code
 // and for anything that must follow the same pixels (the SVG pictures).

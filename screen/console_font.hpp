@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Glyph data of the console fonts, embedded at build time (see tools/psf_embed.cpp).
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing on the graphics framebuffer. Every public call clips in floating
 // point before anything is converted to integers; the inner helpers below are
 // only ever called with coordinates their caller has clipped.

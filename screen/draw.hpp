@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drawing on the graphics screen. Pixels have their origin at the top left,
 // are passed as doubles and rounded to the nearest pixel; every call clips in

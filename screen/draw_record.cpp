@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The record of drawn shapes beside the framebuffer.
 #include "screen/draw_record.hpp"
 

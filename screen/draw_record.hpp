@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What was drawn on the graphics screen since it was last cleared, as shapes
 // beside the framebuffer: the lines, points, circles and text cells in the

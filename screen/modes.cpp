@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mode table and the default palettes.
 #include "screen/modes.hpp"
 

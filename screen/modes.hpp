@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The mode table and the palettes: attribute numbers to 6-bit display
 // colours, and those to RGB.

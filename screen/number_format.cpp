@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen/number_format.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The print table: each display colour as it is printed on white.
 #include "screen/print_colours.hpp"
 

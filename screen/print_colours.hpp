@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The print rendition of a picture: on white paper instead of a black screen.
 // The background becomes white, and every display colour that is hard to see

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen/render.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Frames out of the emulated display, for the front ends and picture files.
 #include <array>

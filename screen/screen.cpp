@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Modes, colours, cursor, text output and keyboard of the emulated display.
 #include "screen/screen.hpp"
 

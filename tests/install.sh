@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs the release build into a scratch prefix as a package would, and
 # checks what the desktop needs: both commands, the menu entry, its icon, the
 # file type of set-up files and the manual pages.

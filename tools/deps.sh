@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs what ZYLOMETRA needs on Debian 12: `deps.sh` what building and
 # running it takes; `deps.sh --tests` also everything its tests use;
 # `deps.sh --package` what building and checking its Debian packages takes. Only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Build-time tool: reads gzipped PSF1 console fonts and writes them as C++ data,
 // with a table that maps each Latin-1 character to the glyph the font's own
 // Unicode table assigns to it.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds ZYLOMETRA and runs every test: the normal build, the sanitizer build,
 # the fuzzers for a bounded time, the real window under Xvfb and the web page.
 # Builds and tests use every core; a compiler warning fails the run. Ends with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # x = sin 3t, y = sin 2t, 1001 t-values, as lissajous.keys.
 set terminal png size 640,350
 set output out

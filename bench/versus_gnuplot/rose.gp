@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The rose r = cos(2t) over one turn with a polar grid, 2881 samples, as rose.keys.
 set terminal png size 640,350
 set output out

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # y = sin x on -3..3, one sample per pixel column, as sin.keys.
 set terminal png size 640,350
 set output out

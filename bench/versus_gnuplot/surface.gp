@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # z = exp(-(x^2+y^2)) on an 81 x 81 grid with hidden lines removed, as surface.keys.
 set terminal png size 640,350
 set output out

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Makes the desktop icon share/icons/zylometra.png: a graph the program draws,
 # cut out and scaled to 256 by 256 with ImageMagick.
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Makes every picture of the user guide and the README again, with the program
 # itself: each docs/examples/*.keys script is run by zylometra-snap, and every
 # picture it names with <snap NAME> becomes docs/pictures/guide/NAME.png, as

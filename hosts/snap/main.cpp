@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zylometra-snap: runs the program on the emulated display with keys from a
 // script and writes pictures of the display; never opens a window.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Playing key scripts to the program.
 #include "hosts/snap/script_host.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Playing a key script to the program without a keyboard: the KeyHost that
 // hands out its keys and keeps the pictures it asks for.

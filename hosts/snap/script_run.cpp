@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scripted runs of the whole program.
 #include "hosts/snap/script_run.hpp"
 

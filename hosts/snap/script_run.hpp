@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whole runs of the program driven by a key script, for the scripted runner,
 // tests and tools: pictures go to a folder or stay in memory.

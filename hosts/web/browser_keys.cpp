@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Browser key presses as the program's key codes, through the same host key
 // table as the window, so both front ends type alike.
 #include "hosts/web/browser_keys.hpp"

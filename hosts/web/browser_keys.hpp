@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keys as the page's keyboard handler reports them, turned into the codes
 // read_key returns. The page sends one short text per key press:

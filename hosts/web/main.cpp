@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program entry of the web page: the same program as the window, on the
 // page's canvas. When the program ends by itself (quit) the page says so and
 // a key starts a fresh run, as a page has no shell to return to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's side of ZYLOMETRA's display (loaded before the program's code).
 //
 // The program draws the picture at the canvas's size itself, sharply scaled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/web/page_frame.hpp"
 
 #include <algorithm>

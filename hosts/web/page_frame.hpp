@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the page's canvas shows: the frame at the moment's blink phase, in the
 // texels of a canvas. Plain C++, so it is tested without a browser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page host: the only code of the program that talks to the browser.
 #include "hosts/web/page_host.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The web page as a host of the emulated display: frames go to the page's
 // canvas, key presses come from the page's keyboard handler (page.js).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ZYLOMETRA in a window.
 //
 //   zylometra                      the program from its start

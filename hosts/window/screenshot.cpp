@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screenshots and set-up files: names, folder, file.
 #include "hosts/window/screenshot.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Files the window saves: pictures of the emulated display, taken by the
 // picture keys (hosts/picture_keys.hpp), and set-up files (F2).

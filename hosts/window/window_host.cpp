@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SDL window: presenting frames of the emulated display, taking keys.
 //
 // The picture is drawn by the CPU into the window's surface and only the host

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The SDL window front end: shows the emulated display at 4:3, sharply
 // scaled, and hands the keyboard to the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL key presses as the program's key codes.
 #include "hosts/window/window_keys.hpp"
 

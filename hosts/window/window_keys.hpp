@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SDL key presses that are not typed text, as the program's key codes.
 #include <SDL.h>

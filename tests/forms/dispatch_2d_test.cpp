@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ESC on the 2-D form: quit, restart, the checks in their order, the display
 // mode and palette, the colour step, translation and the start of the plot.
 #include <gtest/gtest.h>

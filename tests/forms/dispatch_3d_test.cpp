@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ESC on the 3-D form: checks and clamps in their order, the restart when
 // nothing is to be drawn, and the start of the plot.
 #include <gtest/gtest.h>

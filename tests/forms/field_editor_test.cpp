@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field editor on the 2-D form: typing, cursor editing, the two modes,
 // deleting, and what a committed field stores.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts the field editor builds and reads.
 #include <gtest/gtest.h>
 

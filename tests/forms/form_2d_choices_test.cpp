@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RETURN on the choice entries of the 2-D form, and the ring of kinds of graph.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The order in which the up and down keys visit the entries of the 2-D form.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing of the two-dimensional form for each kind of graph.
 #include <gtest/gtest.h>
 

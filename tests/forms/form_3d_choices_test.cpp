@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RETURN on the choice entries of the 3-D form, the ring of the five kinds of
 // graph across both forms, and the settings the two forms share.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entries of the 3-D form: where each field stands, the order of the up
 // and down keys with the rectangular skips, the keys that do and do not edit,
 // and what leaving an edited field stores.

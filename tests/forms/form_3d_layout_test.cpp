@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing of the three-dimensional form for both kinds of surface, and how
 // its numbers and counts are shown when selected.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Scripted runs of the program for the form tests: keys from a script, and at
 // every wait for a key a record of the form state and the screen.

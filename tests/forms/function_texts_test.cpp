@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The function texts of a graph: translated with the blank the readers need,
 // and an unreadable one reported on the screen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole sessions on the 2-D form: set up, ESC, plot, a key, the form again.
 #include <gtest/gtest.h>
 

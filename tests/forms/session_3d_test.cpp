@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole sessions on the 3-D form: set up, ESC, the graph, its captions after
 // the first key, and the form again with its coordinate-system entry selected.
 #include <gtest/gtest.h>

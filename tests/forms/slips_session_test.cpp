@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole sessions with the slips a pupil makes in a lesson: each ends in the
 // graph that was meant, never in a corrupted set-up or a silently wrong picture.
 #include <gtest/gtest.h>

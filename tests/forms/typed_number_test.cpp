@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number texts for set-up scripts: what is typed must read back as the value.
 #include <gtest/gtest.h>
 

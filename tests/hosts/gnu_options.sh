@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced first by the command-line tests: a scratch folder `work`, removed at
 # the end, `fail` that counts a failure and goes on, `finish_checks` that ends
 # the test with what it found, and `check_gnu_options`: what every program of

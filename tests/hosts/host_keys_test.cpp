@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/host_keys.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/picture_files.hpp"
 #include "screen/draw.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/placement.hpp"
 
 #include <gtest/gtest.h>

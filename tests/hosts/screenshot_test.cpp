@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/window/screenshot.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/snap/script_run.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hosts/script.hpp"
 #include "hosts/snap/script_host.hpp"
 

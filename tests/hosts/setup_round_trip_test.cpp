@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Set-ups written as key scripts and typed again: random sessions on the forms,
 // their set-up script replayed in a fresh program, every setting and the
 // forms of all five kinds of graph compared.

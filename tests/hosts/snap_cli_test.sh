@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs the real zylometra-snap: the files of a run, and the exit codes of bad input.
 # Usage: snap_cli_test.sh PATH_TO_ZYLOMETRA_SNAP MANUAL_PAGE
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SVG picture rendered by a real SVG renderer (rsvg-convert, as a user's
 // tools would) against the PNG picture as shown: for every kind of graph in
 // every display mode, nearly every lit pixel of each lies within one pixel of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The SVG document itself: its frame, text that XML must escape, and the
 // pixels standing in for a lost record. How it renders is held against the
 // PNG pictures in tests/tools/svg_match_test.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web page's pure parts: browser key presses as key codes, the blink
 // phases of the canvas, and its texel byte order.
 #include <gtest/gtest.h>

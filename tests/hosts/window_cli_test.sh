@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs the real zylometra from a shell: --help, --version, refused arguments,
 # and a start without a display, which must end at once with its reason.
 # Usage: window_cli_test.sh PATH_TO_ZYLOMETRA MANUAL_PAGE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "language/convert_number.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cuberoot against a correctly rounded reference (MPFR): exact cubes, random
 // doubles of every size, and arguments whose root lies next to a midpoint
 // between two doubles, where a root one unit off is easiest to make. (The C

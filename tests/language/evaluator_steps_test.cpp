@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The evaluator runs prepared steps that group several codes; these tests
 // hold it to the plain one-code-at-a-time machine, and check that the steps
 // follow the codes when the codes or the slot change behind their back.

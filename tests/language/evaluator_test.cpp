@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "language/evaluator.hpp"
 #include "language/token_code.hpp"
 

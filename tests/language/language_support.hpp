@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small helpers for the function-language tests: translate a text with its
 // trailing blank, read a slot's code back, evaluate with given variables.

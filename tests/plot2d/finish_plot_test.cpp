@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end of a plot: saved bands, caption, key, text mode.
 #include <cctype>
 

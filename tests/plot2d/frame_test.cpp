@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frames of two-dimensional graphs on the emulated display, in each mode.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Display geometry of the three modes and the colour of the next curve.
 #include <vector>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers a user can type that break naive sample loops and mappings: every
 // plot ends after a bounded number of samples and draws only what it should.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parametric curves: sample counts, the segment rule, reversed ranges and
 // undefined samples.
 #include <cmath>

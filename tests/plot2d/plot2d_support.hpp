@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fresh program with a display mode in effect and functions translated,
 // ready for a frame or a curve; and pixel helpers for the checks.

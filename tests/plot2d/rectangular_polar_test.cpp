@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rectangular and polar curves: samples, joins, gaps and substitutes.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers for the three-dimensional plot tests: a program context on a
 // graphics screen of a given display, translated functions, pixel queries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The record of drawn shapes beside the framebuffer: what it keeps, what it
 // carries through save_region and restore_region, and where it gives up.
 #include "screen/draw_record.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The print rendition's table: every colour readable on white, of its own hue.
 #include "screen/print_colours.hpp"
 

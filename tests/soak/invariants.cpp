@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/soak/invariants.hpp"
 
 #include <initializer_list>

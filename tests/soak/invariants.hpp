@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What must hold between any two keys, whatever the user typed.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random-key soak: drives the whole program headless with a long seeded stream
 // of keys, checks the invariants before every key, and restarts the program
 // whenever it ends. A failure prints the seed, the key index and a script that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A keyboard for tests: hands out the given keys one per read_key and stops
 // the program when they are used up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time to the first frame of the page, in fresh browser contexts (no cache),
 // with the CPU as it is and slowed down four times:
 //   node measure_first_frame.mjs [loads]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web page in the system's Chromium: the program runs as it does in the
 // window, its key presses stay the program's, the canvas shows the curve where
 // it belongs, and the page draws exactly what the scripted runner draws for

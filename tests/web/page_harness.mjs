@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the browser test needs around the page: a static server on localhost,
 // the system's Chromium, the program's key waits, pictures out of the page,
 // and the scripted runner's pictures of the same keys.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The web page: the WebAssembly build, then the browser test in Chromium,
 # which also compares the page's pictures with the scripted runner's.
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Set-up links on the web page in the system's Chromium: a link with a set-up
 // in its address (#keys=, URL-encoded) opens the page with it typed ahead and
 // shows what zylometra-snap shows for the same script; F2 puts a link to the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The window at its edges under Xvfb: a huge size set from outside, a flood of
 # keys at zero delay; the sanitizer build too, where a huge allocation aborts.
 set -eu

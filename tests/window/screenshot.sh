@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # F12 in the real window under Xvfb: the screenshot file, its folder and picture, the title.
 set -eu
 cd "$(dirname "$0")/../.."

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The real window under Xvfb: a typed session, its picture, closing, idle CPU.
 set -eu
 cd "$(dirname "$0")/../.."

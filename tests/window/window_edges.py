@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The real zylometra window under Xvfb, with no window manager, at its edges:
 a script to type ahead past 16 MiB (or endless) is refused before any window
 opens, a huge size set from outside is held to the screen, and a flood of

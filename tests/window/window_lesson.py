@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Lessons in the real zylometra window under Xvfb: F2 saves the set-up (the
 file zylometra-snap --setup-out writes for the same keys, named like the
 screenshots, said in the title), `zylometra FILE` and `zylometra --keys`

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The picture keys in the real zylometra window under Xvfb: F12 saves the
 picture as shown, Shift+F12 the same as SVG, Ctrl+F12 both for print; the
 files, their folder, their pictures (the files zylometra-snap writes for the

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Drives the real zylometra window under Xvfb: types a whole session with
 xdotool, checks the plotted curve in a screenshot, closes the window, and
 measures the CPU the program uses while it waits for a key."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the window tests and the window benchmarks all do to the zylometra
 window from outside: a private Xvfb server, finding the program's window,
 sending it keys and reading its title. Each caller keeps its own `env`, the

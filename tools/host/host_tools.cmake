@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds the host tools (tools/host) for a cross build and sets PSF_EMBED to
 # the font tool. Included by the top CMakeLists when it targets the browser.
 include(ExternalProject)
