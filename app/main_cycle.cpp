@@ -6,6 +6,7 @@
 #include "forms/form_2d.hpp"
 #include "forms/form_3d.hpp"
 #include "plot2d/display_modes.hpp"
+#include "zylometra_version.hpp"
 
 namespace zylo {
 
@@ -57,6 +58,7 @@ struct ScreenLine {
   int color;
   const char* text;
   LineEnd line_end;
+  const char* value = "";  // written right after the text, before the line end
 };
 
 // The credit lines are ours to word; they start at column 51.
@@ -67,7 +69,7 @@ constexpr ScreenLine kWelcomeLines[] = {
     {9, 11, "                                                  for teaching", LineEnd::end},
     {10, 11, "                                                  curves, polar and", LineEnd::end},
     {11, 11, "                                                  3-D graphs", LineEnd::end},
-    {12, 11, "   ver. 1.03", LineEnd::end},
+    {12, 11, "   ver. ", LineEnd::end, kProgramVersion},
     {19, 11, "Hit any key to continue... ", LineEnd::keep},
 };
 
@@ -96,7 +98,8 @@ void draw_lines(Screen& s, const ScreenLine (&lines)[N]) {
   for (const ScreenLine& line : lines) {
     while (s.cursor_row < line.row) print_text(s, "", LineEnd::end);
     set_color(s, line.color);
-    print_text(s, line.text, line.line_end);
+    print_text(s, line.text);
+    print_text(s, line.value, line.line_end);
   }
 }
 

@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#ifndef ZYLOMETRA_VERSION
-#error "the build sets ZYLOMETRA_VERSION"
-#endif
+#include "zylometra_version.hpp"
 
 namespace zylo {
 
@@ -47,7 +45,7 @@ int print_to_stdout(const std::string& text) {
 
 }  // namespace
 
-std::string_view program_version() { return ZYLOMETRA_VERSION; }
+std::string_view program_version() { return kProgramVersion; }
 
 std::string help_text(const ProgramAbout& program, std::span<const OptionHelp> options) {
   const std::string name(program.name);

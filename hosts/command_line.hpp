@@ -22,7 +22,7 @@ struct ProgramAbout {
   std::string_view summary;     // what the program does, in a few lines
 };
 
-// The version all programs print, "1.03" (as the welcome screen writes it).
+// The version all programs print, as the welcome screen writes it.
 std::string_view program_version();
 
 struct OptionHelp {

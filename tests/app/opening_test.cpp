@@ -6,6 +6,7 @@
 
 #include "forms/context.hpp"
 #include "app/main_cycle.hpp"
+#include "zylometra_version.hpp"
 
 namespace zylo {
 namespace {
@@ -67,7 +68,7 @@ TEST(Opening, WelcomeScreenCellByCell) {
                  {9, std::string(50, ' ') + "for teaching", 11},
                  {10, std::string(50, ' ') + "curves, polar and", 11},
                  {11, std::string(50, ' ') + "3-D graphs", 11},
-                 {12, "   ver. 1.03", 11},
+                 {12, std::string("   ver. ") + kProgramVersion, 11},
                  {19, "Hit any key to continue... ", 11}},
                 1);
   // The prompt keeps its trailing space and the cursor waits after it.
