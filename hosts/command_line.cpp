@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "hosts/command_line.hpp"
 
+#include <getopt.h>
+
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 
 #include "zylometra_version.hpp"
@@ -18,7 +21,7 @@ constexpr OptionHelp kStandardOptions[] = {
 
 std::string option_label(const OptionHelp& option) {
   std::string label(option.name);
-  if (!option.value_name.empty()) label += " " + std::string(option.value_name);
+  if (!option.value_name.empty()) label += "=" + std::string(option.value_name);
   return label;
 }
 
@@ -43,7 +46,76 @@ int print_to_stdout(const std::string& text) {
   return std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
 }
 
+// getopt_long's value for the option at index i of the full list; above
+// every character, so that no short option can be taken for one.
+constexpr int kFirstOptionValue = 256;
+
+CommandOutcome refusal(std::string problem) { return {CommandAction::refuse, std::move(problem)}; }
+
+// "--name" of a long option's argument, without its "=value".
+std::string option_word(std::string_view argument) { return std::string(argument.substr(0, argument.find('='))); }
+
+// Why getopt_long refused a long option it could not name: no option starts
+// so, or several do.
+std::string unknown_long_option(std::span<const OptionHelp> all, std::string_view argument) {
+  const std::string word = option_word(argument);
+  std::vector<std::string_view> candidates;
+  for (const OptionHelp& option : all)
+    if (word.size() > 2 && option.name.starts_with(word)) candidates.push_back(option.name);
+  if (candidates.size() < 2) return "unknown option " + word;
+  std::string problem = "ambiguous option " + word + ": ";
+  for (std::size_t i = 0; i < candidates.size(); ++i)
+    problem += (i == 0 ? "" : i + 1 == candidates.size() ? " or " : ", ") + std::string(candidates[i]);
+  return problem;
+}
+
 }  // namespace
+
+ReadArguments read_arguments(std::span<const OptionHelp> options, int argc, const char* const* argv) {
+  std::vector<OptionHelp> all(options.begin(), options.end());
+  all.insert(all.end(), std::begin(kStandardOptions), std::end(kStandardOptions));
+  const std::size_t help_index = options.size();
+  const std::size_t version_index = help_index + 1;
+
+  std::vector<std::string> long_names;  // without the leading "--"
+  for (const OptionHelp& option : all) {
+    assert(option.name.starts_with("--") && option.name.size() > 2);
+    long_names.emplace_back(option.name.substr(2));
+  }
+  std::vector<::option> long_options;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    long_options.push_back({long_names[i].c_str(), all[i].value_name.empty() ? no_argument : required_argument,
+                            nullptr, kFirstOptionValue + static_cast<int>(i)});
+  long_options.push_back({nullptr, 0, nullptr, 0});
+
+  // getopt_long reorders the argument vector: it gets copies.
+  std::vector<std::string> words(argv, argv + argc);
+  std::vector<char*> word_pointers;
+  for (std::string& word : words) word_pointers.push_back(word.data());
+  word_pointers.push_back(nullptr);
+
+  ReadArguments read;
+  optind = 0;  // start afresh, whatever was read before
+  opterr = 0;  // the refusals are ours, in one line with the usage
+  for (;;) {
+    // ":" first: a missing value is told apart from an unknown option.
+    const int found = getopt_long(argc, word_pointers.data(), ":", long_options.data(), nullptr);
+    if (found == -1) break;
+    const std::size_t index = static_cast<std::size_t>(optopt - kFirstOptionValue);
+    if (found == ':') return {refusal(std::string(all[index].name) + " needs a value"), {}};
+    if (found == '?') {
+      if (optopt >= kFirstOptionValue) return {refusal(std::string(all[index].name) + " takes no value"), {}};
+      if (optopt != 0) return {refusal("unknown option -" + std::string(1, static_cast<char>(optopt))), {}};
+      return {refusal(unknown_long_option(all, word_pointers[optind - 1])), {}};
+    }
+    const std::size_t option_index = static_cast<std::size_t>(found - kFirstOptionValue);
+    if (option_index == help_index) return {{CommandAction::show_help, ""}, {}};
+    if (option_index == version_index) return {{CommandAction::show_version, ""}, {}};
+    read.items.push_back({option_index, optarg ? optarg : ""});
+  }
+  for (int i = optind; i < argc; ++i) read.items.push_back({std::nullopt, word_pointers[i]});
+  return read;
+}
 
 std::string_view program_version() { return kProgramVersion; }
 

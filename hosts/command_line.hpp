@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The command line of the programs, as GNU programs read theirs: --help and
-// --version answer on standard output with status 0; the other options come
-// from a program's table, and anything the table does not know is refused
-// with a one-line usage on standard error and status 2.
+// The command line of the programs, read by getopt_long as GNU programs read
+// theirs: --help and --version answer on standard output with status 0; the
+// other options come from a program's table, and anything the table does not
+// know is refused with a one-line usage on standard error and status 2.
 //
 // A program lists its options as rows of `Option<Arguments>`; adding an
 // option is adding a row (its help line comes with it).
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,30 +46,36 @@ struct CommandOutcome {
   std::string problem;  // with refuse: what is wrong, in a few words
 };
 
-// Reads argv[1..] in order; the first --help or --version decides at once.
+// One argument as getopt_long found it: an option of the table (by its
+// index) with its value, or an operand.
+struct CommandItem {
+  std::optional<std::size_t> option;  // empty for an operand
+  std::string value;                  // the option's value, or the operand
+};
+
+struct ReadArguments {
+  CommandOutcome outcome;         // run, or what ended the reading
+  std::vector<CommandItem> items; // with run: the arguments in the order given
+};
+
+// Reads argv[1..] by getopt_long: --opt=value and --opt value, unambiguous
+// abbreviations, operands anywhere, "--" ends the options and "-" is an
+// operand. The first --help or --version decides at once.
+ReadArguments read_arguments(std::span<const OptionHelp> options, int argc, const char* const* argv);
+
+// Reads the command line and stores what it gives through the table;
 // `take_operand` stores an argument that is no option ("" or the problem).
 template <class Arguments>
 CommandOutcome read_command_line(std::span<const Option<Arguments>> options, int argc, const char* const* argv,
                                  Arguments& args,
                                  std::string (*take_operand)(Arguments& args, const std::string& operand)) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help") return {CommandAction::show_help, ""};
-    if (arg == "--version") return {CommandAction::show_version, ""};
-    const Option<Arguments>* option = nullptr;
-    for (const Option<Arguments>& row : options)
-      if (row.about.name == arg) option = &row;
-    std::string problem;
-    if (option && option->about.value_name.empty()) {
-      problem = option->apply(args, "");
-    } else if (option) {
-      if (i + 1 >= argc) return {CommandAction::refuse, std::string(arg) + " needs a value"};
-      problem = option->apply(args, argv[++i]);
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      problem = "unknown option " + std::string(arg);
-    } else {
-      problem = take_operand(args, std::string(arg));
-    }
+  std::vector<OptionHelp> helps;
+  for (const Option<Arguments>& row : options) helps.push_back(row.about);
+  ReadArguments read = read_arguments(helps, argc, argv);
+  if (read.outcome.action != CommandAction::run) return read.outcome;
+  for (const CommandItem& item : read.items) {
+    const std::string problem =
+        item.option ? options[*item.option].apply(args, item.value) : take_operand(args, item.value);
     if (!problem.empty()) return {CommandAction::refuse, problem};
   }
   return {};

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <system_error>
 
 namespace zylo {
@@ -14,16 +15,10 @@ std::string too_large(const std::string& source) {
   return "the script (" + source + ") is larger than " + std::to_string(kLargestScriptBytes >> 20) + " MiB";
 }
 
-}  // namespace
-
-// Reads at most one byte past the limit, whatever the file is: its size says
+// Reads at most one byte past the limit, whatever the stream is: a size says
 // nothing for a pipe, a device such as /dev/zero or a file still growing.
-ScriptFile read_script_file(const std::string& path) {
+ScriptFile read_script_stream(std::istream& in) {
   ScriptFile file;
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return file;  // opens, but reads nothing
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return file;
   constexpr std::size_t kChunk = std::size_t{1} << 16;
   while (in && file.text.size() <= kLargestScriptBytes) {
     const std::size_t had = file.text.size();
@@ -37,6 +32,17 @@ ScriptFile read_script_file(const std::string& path) {
   return file;
 }
 
+}  // namespace
+
+ScriptFile read_script_file(const std::string& path) {
+  if (path == kStandardInputName) return read_script_stream(std::cin);
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return {};  // opens, but reads nothing
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return read_script_stream(in);
+}
+
 LoadedScript load_script(const std::optional<std::string>& keys, const std::string& path) {
   std::string text;
   std::string source = "--keys";
@@ -45,10 +51,12 @@ LoadedScript load_script(const std::optional<std::string>& keys, const std::stri
     text = *keys;
   } else {
     ScriptFile file = read_script_file(path);
-    if (!file.readable) return {{}, "cannot read the script file " + path};
-    if (file.too_large) return {{}, too_large(path)};
+    source = path == kStandardInputName ? "standard input" : path;
+    if (!file.readable)
+      return {{}, path == kStandardInputName ? "cannot read the script from standard input"
+                                             : "cannot read the script file " + path};
+    if (file.too_large) return {{}, too_large(source)};
     text = std::move(file.text);
-    source = path;
   }
   ParsedScript parsed = parse_script(text);
   if (!parsed.ok()) return {{}, "malformed script (" + source + "), " + parsed.error->describe()};

@@ -3,6 +3,7 @@
 // The key script a command line names: the text of --keys, or a file.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "hosts/script.hpp"
 
@@ -13,8 +14,11 @@ struct LoadedScript {
   std::string problem;  // "" when the script is usable; otherwise one line saying why not
 };
 
-// Reads `keys` when given, otherwise the file at `path`, and parses it. A
-// script over kLargestScriptBytes is refused.
+// The file name that stands for standard input, as in other programs.
+inline constexpr std::string_view kStandardInputName = "-";
+
+// Reads `keys` when given, otherwise the file at `path` (standard input for
+// "-"), and parses it. A script over kLargestScriptBytes is refused.
 LoadedScript load_script(const std::optional<std::string>& keys, const std::string& path);
 
 struct ScriptFile {

@@ -2,7 +2,7 @@
 // zylometra-snap: runs the program on the emulated display with keys from a
 // script and writes pictures of the display; never opens a window.
 //
-//   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] SCRIPT_FILE
+//   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] SCRIPT_FILE|-
 //   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] --keys 'SCRIPT TEXT'
 //   zylometra-snap --help | --version
 //
@@ -87,8 +87,9 @@ const zylo::ProgramAbout kAbout{
     "Runs the ZYLOMETRA plotter without a window, typing the keys of a script, and\n"
     "writes pictures of its display: NAME.png, NAME.pgm (attributes), NAME.txt (the\n"
     "character grid) and NAME.attr for each <snap NAME>, and final.* when the script\n"
-    "is used up. Exit status: 0 when the run ended, 2 for a malformed script or\n"
-    "unusable arguments (nothing runs), 1 for any other failure."};
+    "is used up. A SCRIPT_FILE of - is read from standard input. Exit status: 0\n"
+    "when the run ended, 2 for a malformed script or unusable arguments (nothing\n"
+    "runs), 1 for any other failure."};
 
 int fail(int status, const std::string& message) {
   std::fprintf(stderr, "zylometra-snap: %s\n", message.c_str());

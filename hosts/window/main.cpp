@@ -3,6 +3,7 @@
 //
 //   zylometra                      the program from its start
 //   zylometra FILE                 with the key script in FILE typed ahead
+//                                  (- for standard input)
 //   zylometra --keys 'TEXT'        with the script TEXT typed ahead
 //
 // A script is read as zylometra-snap reads it; its <snap NAME> requests do
@@ -39,8 +40,9 @@ const zylo::ProgramAbout kAbout{
     "A keyboard-driven function plotter for mathematics teaching, in a window that\n"
     "shows an emulated PC display: fill in the form, ESC draws the graph. A key\n"
     "script (as zylometra-snap reads it, F2 saves one) is typed ahead, then the\n"
-    "keyboard takes over. It needs a desktop (X11 or Wayland); zylometra-snap runs\n"
-    "the same program without one. The user guide: docs/guide.md in the source."};
+    "keyboard takes over; a SCRIPT_FILE of - is read from standard input. It\n"
+    "needs a desktop (X11 or Wayland); zylometra-snap runs the same program\n"
+    "without one. The user guide: docs/guide.md in the source."};
 
 int fail(int status, const std::string& message) {
   std::fprintf(stderr, "zylometra: %s\n", message.c_str());

@@ -66,6 +66,26 @@ printf 'a\r\n<snap help>\n' > "$work/script"
 [ -f "$work/help.png" ] && [ -f "$work/final.txt" ] || fail "script file run wrote no help.png or final.txt"
 grep -q '^Enter the function in AOS notation' "$work/help.txt" || fail "help.txt"
 
+# The GNU forms of a command line: --opt=value, abbreviations, "--", and "-"
+# for a script on standard input.
+expect_status 0 "--out=DIR and --keys=TEXT" "$snap" --out="$work/equals" --keys='a<snap help>'
+[ -f "$work/equals/help.txt" ] || fail "--out=DIR --keys=TEXT wrote no help.txt"
+expect_status 0 "abbreviated options" "$snap" --ou "$work/short" --pn=shown --ke ''
+[ "$(png_size "$work/short/final.png")" = "1280x960" ] || fail "--pn=shown: final.png is not 1280x960"
+printf 'a<snap help>' | "$snap" --out="$work/stdin" -- - > "$work/stdout" 2> "$work/stderr" ||
+  fail "a script on standard input: $(cat "$work/stderr")"
+grep -q '^Enter the function in AOS notation' "$work/stdin/help.txt" || fail "the script on standard input was not run"
+printf 'a' > "$work/-dash"
+(cd "$work" && "$snap" --out dash -- -dash) > /dev/null 2>&1 || fail "a script named -dash after --"
+[ -f "$work/dash/final.txt" ] || fail "-dash after -- wrote no final.txt"
+printf 'x<foo>' | "$snap" --out "$work/bad-stdin" - > /dev/null 2> "$work/stderr"
+[ $? -eq 2 ] && grep -q 'malformed script (standard input), line 1' "$work/stderr" ||
+  fail "a malformed script on standard input: $(cat "$work/stderr")"
+expect_status 2 "an ambiguous abbreviation" "$snap" --p shown --keys a
+grep -q 'ambiguous option --p: --png or --print' "$work/stderr" || fail "ambiguous --p: $(cat "$work/stderr")"
+expect_status 2 "a value for an option without one" "$snap" --svg=yes --keys a
+expect_status 2 "an option after --" "$snap" --keys a -- --svg
+
 # Malformed scripts and unusable arguments: status 2, nothing written.
 expect_status 2 "unknown key name" "$snap" --out "$work/bad" --keys 'ab<foo>'
 grep -q 'line 1, column 3' "$work/stderr" || fail "malformed script message names no position: $(cat "$work/stderr")"

@@ -13,6 +13,17 @@ check_gnu_options "$program" zylometra "$manual"
 "$program" stray-argument > /dev/null 2> "$work/stderr"
 [ $? -eq 2 ] && [ "$(wc -l < "$work/stderr")" -eq 1 ] || fail "an argument: $(cat "$work/stderr")"
 
+# The GNU forms, refused before any window: a malformed script from standard
+# input or given as --keys=TEXT, an ambiguous or value-taking misuse.
+printf 'x<foo>' | "$program" - > /dev/null 2> "$work/stderr"
+[ $? -eq 2 ] && grep -q '^zylometra: malformed script (standard input), line 1' "$work/stderr" ||
+  fail "a malformed script on standard input: $(cat "$work/stderr")"
+"$program" --ke='x<foo>' > /dev/null 2> "$work/stderr"
+[ $? -eq 2 ] && grep -q '^zylometra: malformed script (--keys)' "$work/stderr" ||
+  fail "--ke=TEXT: $(cat "$work/stderr")"
+"$program" --keys > /dev/null 2> "$work/stderr"
+[ $? -eq 2 ] && grep -q '^zylometra: --keys needs a value' "$work/stderr" || fail "--keys alone: $(cat "$work/stderr")"
+
 # No display, named or empty: one line and status 1 at once (timeout's 124 means it hung).
 for unset_or_empty in unset empty; do
   if [ $unset_or_empty = unset ]; then
