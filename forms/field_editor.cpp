@@ -81,6 +81,8 @@ bool is_typing_key(const std::string& key) {
 bool is_mode_toggle_key(const std::string& key) { return key == "\x16" || key == keys::ins; }
 
 std::string as_typed_on_field(const std::string& key) {
+  // A decimal comma is a decimal point: numbers and functions have no other use for it.
+  if (key == ",") return ".";
   // Caps Lock or Shift must not make a letter vanish: the words are lower case.
   if (key.size() != 1 || key[0] < 'A' || key[0] > 'Z') return key;
   return std::string(1, static_cast<char>(key[0] - 'A' + 'a'));
@@ -146,7 +148,15 @@ namespace {
 
 // Each edit keeps the field at its width W; c is the cursor, 1..W.
 
-void type_key(FormState& f, char key, bool insert) {
+// A full field ends in a character: a key typed at its last position would
+// replace it, again and again, without a word.
+bool at_end_of_full_field(const FormState& f) {
+  return !f.field_text.empty() && f.field_text.back() != ' ' && f.cursor >= f.field_width;
+}
+
+// Returns false, changing nothing, when the key is refused.
+bool type_key(FormState& f, char key, bool insert) {
+  if (at_end_of_full_field(f)) return false;
   const std::string& t = f.field_text;
   const size_t c = static_cast<size_t>(f.cursor);
   const size_t width = static_cast<size_t>(f.field_width);
@@ -154,9 +164,15 @@ void type_key(FormState& f, char key, bool insert) {
     f.field_text = t.substr(0, c - 1) + key + t.substr(c - 1, width - c);  // the last character drops out
   else
     f.field_text = t.substr(0, c - 1) + key + t.substr(c);
-  // At the last position the cursor stays, so typing on replaces that character
-  // instead of running on at the start of the field.
+  // At the last position the cursor stays: the field is full then, and the
+  // next key is refused instead of running on at the start of the field.
   if (f.cursor < f.field_width) ++f.cursor;
+  return true;
+}
+
+void type_or_refuse(ProgramContext& ctx, char key) {
+  FormState& f = ctx.form;
+  if (!type_key(f, key, ctx.settings.edit_mode == "insert")) flash_text(ctx.screen, f.field_row, f.field_col, f.field_width);
 }
 
 void delete_at_cursor(FormState& f) {
@@ -185,7 +201,7 @@ void apply_edit_key(ProgramContext& ctx, const FormTraits& traits, const std::st
   else if (f.field_width < 1 || f.field_text.size() != static_cast<size_t>(f.field_width)) return;
   else if (key == keys::left) --f.cursor;
   else if (key == keys::right) ++f.cursor;
-  else if (is_typing_key(key)) type_key(f, key[0], ctx.settings.edit_mode == "insert");
+  else if (is_typing_key(key)) type_or_refuse(ctx, key[0]);
   else if (key == "\x07" || key == keys::del) delete_at_cursor(f);
   else if (key == "\x14") clear_to_end(f);
   else if (key == keys::backspace) delete_before_cursor(f);
@@ -218,7 +234,7 @@ std::string start_typing(ProgramContext& ctx, const FormTraits& traits, const Fo
   f.field_width = static_cast<int>(f.field_text.size());
   f.field_text = std::string(f.field_text.size(), ' ');
   f.cursor = 1;
-  if (f.field_width > 0) type_key(f, key[0], ctx.settings.edit_mode == "insert");
+  if (f.field_width > 0) type_or_refuse(ctx, key[0]);
   return edit_loop(ctx, traits, form_entry);
 }
 

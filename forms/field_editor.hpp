@@ -2,7 +2,9 @@
 #pragma once
 // The single-line editor of the set-up forms: draws the selected entry, lets the
 // user retype it by typing or edit it character by character after a cursor
-// key, and commits it into the settings when the entry is left.
+// key, and commits it into the settings when the entry is left. A key typed
+// at the last position of a full field is refused: the text stays and the
+// field flashes once (flash_text).
 //
 // Both forms use it. What differs between them is data: a FormTraits record per
 // form (where the mode line stands, how a field is shown normally) and a
@@ -72,7 +74,8 @@ std::string field_text_for(const PlotSettings& settings, const FormEntry& form_e
 
 // Code 32, 40 to 57 except 44, 94, 97 to 122.
 bool is_typing_key(const std::string& key);
-// An upper-case letter becomes its lower-case letter; any other key stays.
+// An upper-case letter becomes its lower-case letter, a comma a decimal point;
+// any other key stays.
 std::string as_typed_on_field(const std::string& key);
 // ^V or Ins.
 bool is_mode_toggle_key(const std::string& key);

@@ -2,6 +2,7 @@
 #include "screen/render.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "screen/console_font.hpp"
 #include "screen/modes.hpp"
@@ -10,13 +11,19 @@ namespace zylo {
 
 namespace {
 
+bool in_flash(const Screen& s, int row, int column) {
+  const TextFlash& f = s.flash;
+  return row == f.row && column >= f.column && column < f.column + f.length;
+}
+
 void render_text_cells(const Screen& s, IndexedFrame& frame, RenderOptions options) {
   const ConsoleFont& font = font_8x14;
   for (int row = 1; row <= kTextRows; ++row) {
     for (int column = 1; column <= s.info.columns; ++column) {
       const TextCell& cell = cell_at(s, row, column);
       const bool blinking = cell.fg >= 16;
-      const std::uint8_t fg = cell.fg & 15, bg = cell.bg & 7;
+      std::uint8_t fg = cell.fg & 15, bg = cell.bg & 7;
+      if (options.show_flash && in_flash(s, row, column)) std::swap(fg, bg);
       const bool glyph_shown = !blinking || options.blink_visible;
       const unsigned char* glyph = font.glyphs + font.glyph_of_char[cell.ch] * font.height;
       for (int gy = 0; gy < font.height; ++gy) {

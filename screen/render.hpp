@@ -19,6 +19,7 @@ struct IndexedFrame {
 struct RenderOptions {
   bool blink_visible = true;  // phase of blinking text (attributes 16-31)
   bool show_cursor = false;   // draw the text cursor where it is shown
+  bool show_flash = false;    // the cells of Screen::flash inverted
 };
 
 IndexedFrame render_indexed(const Screen& s, RenderOptions options = {});

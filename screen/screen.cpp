@@ -159,6 +159,10 @@ void print_using(Screen& s, std::string_view picture, double value) {
   print_text(s, using_text(picture, value));
 }
 
+void flash_text(Screen& s, int row, int column, int length) {
+  s.flash = TextFlash{row, column, length, s.flash.count + 1};
+}
+
 std::string read_key(Screen& s) {
   if (s.keys.empty() && s.host) s.host->idle(s);
   if (s.keys.empty()) return "";

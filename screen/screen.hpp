@@ -58,6 +58,15 @@ class KeyHost {
 
 struct ProgramStopped {};
 
+// A stretch of one text row that the hosts show inverted for a moment, the
+// sign that a key was refused there; `count` says how many flashes were asked.
+struct TextFlash {
+  int row = 0;
+  int column = 0;
+  int length = 0;
+  std::uint64_t count = 0;
+};
+
 struct Screen {
   ModeInfo info = mode_info(0);
   int start_mode = 0;                       // the mode restored when the program ends
@@ -74,6 +83,7 @@ struct Screen {
   KeyHost* host = nullptr;
   std::uint64_t revision = 0;               // bumped by every change of the picture
   std::uint64_t pixels_drawn = 0;           // work counter for watchdogs
+  TextFlash flash;                          // the last flash asked for
   Screen();
 };
 
@@ -90,6 +100,8 @@ void set_palette(Screen& s);  // restore the mode's default palette
 void locate(Screen& s, int row, int column, std::optional<bool> show_cursor = std::nullopt);
 
 // --- text ---
+// Asks the hosts to flash `length` cells from (row, column) once.
+void flash_text(Screen& s, int row, int column, int length);
 void print_text(Screen& s, std::string_view text, LineEnd line_end = LineEnd::keep);
 void print_number(Screen& s, double value);
 void print_number(Screen& s, float value);  // a single-precision value: at most 7 digits

@@ -29,6 +29,8 @@ constexpr std::uint64_t kBlinkHalfPeriodMs = kTextBlinkHalfPeriodMs;
 // How long the title tells where a screenshot or a set-up file went.
 constexpr std::uint64_t kSavedFileTitleMs = 2000;
 constexpr const char* kTitle = "ZYLOMETRA";
+// How long a refused key's field shows inverted: long enough to see, too short to hinder.
+constexpr std::uint64_t kFlashMs = 150;
 
 bool any_blinking_cell(const Screen& s) {
   for (const TextCell& cell : s.cells)
@@ -131,6 +133,7 @@ WindowHost::~WindowHost() {
 }
 
 void WindowHost::idle(Screen& s) {
+  notice_flash(s);
   SDL_Event event;
   while (SDL_PollEvent(&event)) take_event(s, event);
   settle_ctrl_letter(s, nullptr);
@@ -235,13 +238,26 @@ void WindowHost::restore_title_if_due() {
   title_back_at_ms_ = 0;
 }
 
+void WindowHost::notice_flash(const Screen& s) {
+  // A flash that has been shown and taken back is over.
+  if (flash_ends_at_ms_ != 0 && SDL_GetTicks64() >= flash_ends_at_ms_ && !shown_phase_.flash_on) flash_ends_at_ms_ = 0;
+  if (s.flash.count == flashes_seen_) return;
+  flashes_seen_ = s.flash.count;
+  flash_ends_at_ms_ = SDL_GetTicks64() + kFlashMs;
+}
+
+namespace {
+// Milliseconds until a deadline (0 once passed), -1 for none.
+int ms_until(std::uint64_t deadline_ms) {
+  if (deadline_ms == 0) return -1;
+  const std::uint64_t now = SDL_GetTicks64();
+  return now >= deadline_ms ? 0 : static_cast<int>(deadline_ms - now);
+}
+}  // namespace
+
 int WindowHost::ms_to_wait(const Screen& s) const {
-  int title_ms = -1;
-  if (title_back_at_ms_ != 0) {
-    const std::uint64_t now = SDL_GetTicks64();
-    title_ms = now >= title_back_at_ms_ ? 0 : static_cast<int>(title_back_at_ms_ - now);
-  }
-  return sooner_of(ms_to_next_phase(s), title_ms);
+  const int flash_ms = ms_until(flash_ends_at_ms_);
+  return sooner_of(sooner_of(ms_to_next_phase(s), ms_until(title_back_at_ms_)), flash_ms < 0 ? -1 : flash_ms + 1);
 }
 
 void WindowHost::toggle_fullscreen() {
@@ -251,9 +267,10 @@ void WindowHost::toggle_fullscreen() {
 }
 
 WindowHost::Phase WindowHost::phase_now(const Screen& s) const {
-  if (!text_animates(s)) return Phase{};
   const std::uint64_t now = SDL_GetTicks64();
-  return Phase{(now / kBlinkHalfPeriodMs) % 2 == 0, (now / kCursorHalfPeriodMs) % 2 == 0};
+  const bool flash_on = flash_ends_at_ms_ != 0 && now < flash_ends_at_ms_;
+  if (!text_animates(s)) return Phase{true, true, flash_on};
+  return Phase{(now / kBlinkHalfPeriodMs) % 2 == 0, (now / kCursorHalfPeriodMs) % 2 == 0, flash_on};
 }
 
 int WindowHost::ms_to_next_phase(const Screen& s) const {
@@ -323,6 +340,7 @@ bool WindowHost::present(const Screen& s) {
   RenderOptions options;
   options.blink_visible = phase.blink_visible;
   options.show_cursor = phase.cursor_on;
+  options.show_flash = phase.flash_on;
   IndexedFrame frame = render_indexed(s, options);
   shown_revision_ = s.revision;
   shown_phase_ = phase;

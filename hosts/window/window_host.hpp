@@ -78,11 +78,13 @@ class WindowHost : public KeyHost {
   void show_title_for_a_while(const std::string& title);
   bool hand_typed_ahead_key(Screen& s);
   void restore_title_if_due();
+  void notice_flash(const Screen& s);
   int ms_to_wait(const Screen& s) const;  // -1: until an event
 
   struct Phase {
     bool blink_visible = true;
     bool cursor_on = true;
+    bool flash_on = false;
     bool operator==(const Phase&) const = default;
   };
   Phase phase_now(const Screen& s) const;
@@ -122,6 +124,8 @@ class WindowHost : public KeyHost {
 
   std::filesystem::path start_dir_;   // where screenshots go unless XDG_PICTURES_DIR says otherwise
   std::uint64_t title_back_at_ms_ = 0;  // when a saved-file message leaves the title; 0: none shown
+  std::uint64_t flashes_seen_ = 0;      // Screen::flash.count when last looked at
+  std::uint64_t flash_ends_at_ms_ = 0;  // 0: no flash showing
 
   std::deque<std::string> typed_ahead_;          // keys still to hand over before the keyboard's
   std::function<std::string()> setup_script_;    // F2 saves nothing without it

@@ -60,10 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"ExponentWord", 1, "1e3", "1e3       ", 1000},
         NumberCase{"NotANumber", 1, "abc", "abc       ", 0},
         NumberCase{"LeadingSpacesAreSkipped", 1, "  -2.5", "  -2.5    ", -2.5},
-        // The cursor stays at the last position: typing on replaces its character.
-        NumberCase{"TypingAtTheLastPositionStaysThere", 1, "12345678909", "1234567899", 1234567899},
-        NumberCase{"OverwriteAtTheLastPositionStaysThere", 123456789, "<^v><right><left>78", " 123456788",
-                   123456788},
+        // The cursor stays at the last position; once the field is full, keys there are refused.
+        NumberCase{"TypingAtTheLastPositionStaysThere", 1, "12345678909", "1234567890", 1234567890},
+        NumberCase{"OverwriteAtTheLastPositionOfAFullField", 123456789, "<^v><right><left>78", " 123456789",
+                   123456789},
+        NumberCase{"TypingAtTheLastPositionWithRoom", 1, "<right><left>7", " 1       7", 1},
         NumberCase{"CapitalsAreLowerCase", 1, "1E3", "1e3       ", 1000}),
     [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 

@@ -201,8 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
 // replaces the third instead of landing on the first.
 TEST(Form3dKeys, CountFieldKeepsItsWidth) {
   const ProgramRun run = testing::run_program_script(kToParametric3d + "<up><up><up><up><up><up><up>1234<down>");
-  EXPECT_EQ(run.waits[run.waits.size() - 2].form.field_text, "124");
-  EXPECT_EQ(run.settings().u_lines, 124);
+  EXPECT_EQ(run.waits[run.waits.size() - 2].form.field_text, "123") << "a key past the full field is refused";
+  EXPECT_EQ(run.settings().u_lines, 123);
 }
 
 }  // namespace

@@ -77,18 +77,54 @@ TEST(Slips, AScriptEndingAtTheMessageShowsIt) {
   EXPECT_EQ(cells_text(run.final_screen(), 2, 1, 25), "error in functionsin(x)) ");
 }
 
-// 64 characters typed into the 56 of a function field: from the 56th on each
-// replaces the last character, so the field keeps its start. (Once the cursor
-// went back to position 1 and the text came out as "+0+0+0+00x+0+0…".)
-TEST(Slips, TypingPastTheEndOfAFullFieldKeepsItsStart) {
-  const std::string typed = "x" + [] { std::string t; for (int i = 0; i < 31; ++i) t += "+0"; return t; }() + "0";
+// 64 characters typed into the 56 of a function field: the 57th and later
+// are refused, the text stays as typed and the field flashes once for each.
+// (Once each replaced the last character, so "...+sin(4*x)" became "...+sin(4*)".)
+TEST(Slips, TypingPastTheEndOfAFullFieldIsRefused) {
+  const std::string typed = "x" + [] { std::string t; for (int i = 0; i < 31; ++i) t += "+0"; return t; }() + "9";
   ASSERT_EQ(typed.size(), 64u);
-  const std::string kept = typed.substr(0, 55) + "0";
-  const MemoryRun run = run_session(kToRectangularFunction + typed + "<esc><snap plot>a");
+  const std::string kept = typed.substr(0, 56);
+  const MemoryRun run = run_session(kToRectangularFunction + typed + "<snap full><esc><snap plot>a");
   ASSERT_FALSE(run.result.ended_by_itself);
   EXPECT_EQ(run.program->settings.f_of_x, kept);
+  const Screen& full = picture(run, "full");
+  EXPECT_EQ(cells_text(full, 4, 23, 56), kept);
+  EXPECT_EQ(full.flash.count, 8u) << "one flash for each refused key";
+  EXPECT_EQ(full.flash.row, 4);
+  EXPECT_EQ(full.flash.column, 23);
+  EXPECT_EQ(full.flash.length, 56);
   EXPECT_EQ(cells_text(picture(run, "plot"), 23, 1, 7 + 56), "f(x) = " + kept);
   EXPECT_EQ(cells_text(run.final_screen(), 4, 23, 56), kept);
+}
+
+// In overwrite mode too, and on a number field; a field whose last cell is
+// free (after Del there) takes the key.
+TEST(Slips, KeysAtTheEndOfAFullFieldAreRefusedInEitherMode) {
+  const std::string full_text = std::string(55, '1') + "x";
+  const MemoryRun run = run_session(kToRectangularFunction + full_text + "<ins>y<snap overwrite><del>z<snap mended>" +
+                                    "<down><down><down>-1.2345678" + "9<snap number><down>");
+  ASSERT_FALSE(run.result.ended_by_itself);
+  EXPECT_EQ(cells_text(picture(run, "overwrite"), 4, 23, 56), full_text);
+  EXPECT_EQ(picture(run, "overwrite").flash.count, 1u);
+  EXPECT_EQ(cells_text(picture(run, "mended"), 4, 23, 56), std::string(55, '1') + "z");
+  EXPECT_EQ(picture(run, "mended").flash.count, 1u);
+  EXPECT_EQ(cells_text(picture(run, "number"), 8, 17, 10), "-1.2345678");
+  EXPECT_EQ(picture(run, "number").flash.count, 2u);
+  EXPECT_EQ(picture(run, "number").flash.length, 10);
+  EXPECT_EQ(run.program->settings.x_min, -1.2345678);
+  EXPECT_EQ(run.program->settings.f_of_x, std::string(55, '1') + "z");
+}
+
+// A decimal comma, in a limit and in a function: 2,5 is 2.5 in both.
+TEST(Slips, ADecimalCommaIsADecimalPoint) {
+  const MemoryRun run =
+      run_session(kToRectangularFunction + "2,5*x<down><down><down>-2,5<down>2,5<down>-7<down>7<esc><snap plot>a");
+  ASSERT_FALSE(run.result.ended_by_itself);
+  EXPECT_EQ(run.program->settings.f_of_x, "2.5*x");
+  EXPECT_EQ(run.program->settings.x_min, -2.5);
+  EXPECT_EQ(run.program->settings.x_max, 2.5);
+  EXPECT_EQ(cells_text(picture(run, "plot"), 23, 1, 14), "f(x) = 2.5*x  ");
+  EXPECT_EQ(cells_text(run.final_screen(), 8, 17, 4), "-2.5");
 }
 
 // Caps Lock or Shift: "Sin(X)" is read as sin(x), and "1E0" as 1.

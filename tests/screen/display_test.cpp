@@ -213,5 +213,26 @@ TEST(Keys, ReadKeyTakesTypedAheadKeysInOrderAndIsEmptyOtherwise) {
   EXPECT_THROW(wait_key(s), ProgramStopped);
 }
 
+// A flash shows its cells inverted only while a host asks for it.
+TEST(Display, AFlashInvertsItsCellsWhenShown) {
+  Screen s;
+  set_color(s, 14, 1);
+  locate(s, 3, 5);
+  print_text(s, "ab");
+  flash_text(s, 3, 5, 2);
+  EXPECT_EQ(s.flash.count, 1u);
+  RenderOptions flashing;
+  flashing.show_flash = true;
+  const IndexedFrame plain = render_indexed(s), flashed = render_indexed(s, flashing);
+  const int height = s.info.cell_height_px;
+  const auto at = [&](const IndexedFrame& f, int x, int y) { return f.pixels[static_cast<size_t>(y * f.width + x)]; };
+  for (int y = 2 * height; y < 3 * height; ++y)
+    for (int x = 4 * 8; x < 6 * 8; ++x) {
+      EXPECT_EQ(at(plain, x, y) == 14, at(flashed, x, y) == 1) << x << "," << y;
+      EXPECT_EQ(at(plain, x, y) == 1, at(flashed, x, y) == 14) << x << "," << y;
+    }
+  EXPECT_EQ(at(flashed, 6 * 8, 2 * height), at(plain, 6 * 8, 2 * height)) << "the cell after the flash";
+}
+
 }  // namespace
 }  // namespace zylo
