@@ -57,7 +57,7 @@ apt-get install -y -qq --no-install-recommends man-db desktop-file-utils shared-
 step "install zylometra-snap alone: it needs no SDL"
 apt-get install -y -qq "./$snap_deb" >/dev/null
 ! dpkg -s libsdl2-2.0-0 >/dev/null 2>&1 || fail "installing zylometra-snap brought SDL"
-[ "$(zylometra-snap --version | awk '{ print $NF }')" = "$version" ] ||
+[ "$(zylometra-snap --version | awk 'NR == 1 { print $NF }')" = "$version" ] ||
   fail "zylometra-snap --version does not say $version, the package's version"
 (cd "$scratch" && zylometra-snap --keys "$(grep -v '^#' "$top/docs/examples/first-graph.keys")") ||
   fail "the installed zylometra-snap does not run"
@@ -68,7 +68,7 @@ docs/examples/make-pictures.sh --check /usr/bin/zylometra-snap ||
 
 step "install zylometra"
 apt-get install -y -qq "./$window_deb" >/dev/null
-[ "$(zylometra --version | awk '{ print $NF }')" = "$version" ] ||
+[ "$(zylometra --version | awk 'NR == 1 { print $NF }')" = "$version" ] ||
   fail "zylometra --version does not say $version, the package's version"
 entry=/usr/share/applications/zylometra.desktop
 [ -f "$entry" ] || fail "no desktop entry in /usr/share/applications"

@@ -13,10 +13,18 @@ namespace zylo {
 
 namespace {
 
+// What follows the version, in the words GNU programs use; the holder as the
+// LICENSE file names it.
+constexpr std::string_view kCopyrightLines =
+    "Copyright (C) 2026 the ZYLOMETRA developers.\n"
+    "License MIT: the MIT License <https://spdx.org/licenses/MIT.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 // The two options every program has, listed after its own.
 constexpr OptionHelp kStandardOptions[] = {
     {"--help", "", "show this help and end"},
-    {"--version", "", "show the version and end"},
+    {"--version", "", "show the version and licence and end"},
 };
 
 std::string option_label(const OptionHelp& option) {
@@ -130,7 +138,8 @@ std::string help_text(const ProgramAbout& program, std::span<const OptionHelp> o
 }
 
 std::string version_text(const ProgramAbout& program) {
-  return std::string(program.name) + " (ZYLOMETRA) " + std::string(program_version()) + "\n";
+  return std::string(program.name) + " (ZYLOMETRA) " + std::string(program_version()) + "\n" +
+         std::string(kCopyrightLines);
 }
 
 std::string usage_line(const ProgramAbout& program) {

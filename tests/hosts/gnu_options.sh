@@ -36,7 +36,11 @@ check_gnu_options() {
 
   "$program" --version > "$work/version" 2> "$work/stderr"
   [ $? -eq 0 ] || fail "$name --version: exit status not 0"
-  [ "$(wc -l < "$work/version")" -eq 1 ] && grep -Eq "^$name \(ZYLOMETRA\) [0-9]+\.[0-9]+$" "$work/version" ||
+  # The version, then the copyright and licence as GNU programs print them.
+  head -n 1 "$work/version" | grep -Eq "^$name \(ZYLOMETRA\) [0-9]+\.[0-9]+$" &&
+    sed -n 2p "$work/version" | grep -q '^Copyright (C) 2026 the ZYLOMETRA developers\.$' &&
+    sed -n 3p "$work/version" | grep -q '^License MIT: .*<https://spdx.org/licenses/MIT.html>\.$' &&
+    grep -qx 'There is NO WARRANTY, to the extent permitted by law.' "$work/version" ||
     fail "$name --version: $(cat "$work/version")"
 
   "$program" --no-such-option > "$work/stdout" 2> "$work/stderr"
