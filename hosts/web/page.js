@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The page's side of ZYLOMETRA's display (loaded before the program's code).
 //
-// The program draws the picture at the canvas's size itself, sharply scaled
-// like the window's (hosts/web/page_host.cpp); this side hands it the room
-// the page offers, puts the frames on the canvas, and queues the key presses
-// that the program takes while it waits for a key. window.zylometra lets a
-// test watch the program.
+// The program hands over the display at its native size, only what changed,
+// with where it goes (hosts/web/page_host.cpp); this side hands it the room
+// the page offers, scales the frames onto the canvas sharply, as the window
+// does, and queues the key presses that the program takes while it waits for
+// a key. window.zylometra lets a test watch the program.
 Module.zylometraPage = (function () {
   'use strict';
   var canvas = document.getElementById('display');
@@ -16,7 +16,7 @@ Module.zylometraPage = (function () {
   var setupBar = document.getElementById('setup');
   var setupLink = document.getElementById('setup-link');
   var setupCopied = document.getElementById('setup-copied');
-  var image = null;
+  var image = null;         // the display at its native size, as canvas texels
   var loading = true;       // the notice says the page is loading
 
   // Keys that type nothing, by the browser's names (mapped in browser_keys.cpp).
@@ -32,6 +32,8 @@ Module.zylometraPage = (function () {
   var picture = null;       // the display when the program last began to wait
   var shown = null;         // the display frame on the canvas now
   var firstFrameMs = null;  // time of the first frame since navigation start
+  var newWait = false;      // a wait began whose frame is not yet known to be shown
+  var onWait = null;        // a benchmark's call when a wait's frame is shown
   var held = false;         // a test holds the canvas still; frames wait meanwhile
   var heldFrame = null;     // the newest display frame while held
 
@@ -75,12 +77,38 @@ Module.zylometraPage = (function () {
     canvas.style.height = (height / pixelRatio()) + 'px';
   }
 
-  // One canvas pixel per device pixel; stretched to the page's 4:3 rectangle
-  // when the canvas is held smaller than that.
+  // The picture at width by height device pixels; stretched to the page's
+  // 4:3 rectangle when it is held smaller than that.
   function showCanvasAt(width, height) {
     var page = fit4By3(pageRoom().width, pageRoom().height);
     if (page.width > width + 1) setCssSize(page.width, page.height);
     else setCssSize(width, height);
+  }
+
+  // --- scaling ---
+
+  // The frame at its native size, copied onto the canvas with each pixel
+  // replicated a whole number of times (the placement's prescale); the
+  // browser shows the canvas at the placement's size and smooths only the
+  // remaining fraction, less than 2: a pixel edge blurs over at most two
+  // device pixels, and a whole frame costs a pixel copy.
+  var native = document.createElement('canvas');
+  var nativeContext = native.getContext('2d', { alpha: false });
+  var placement = null;  // { width, height: the picture in device pixels; prescaleX, prescaleY }
+
+  function resize(target, width, height) {
+    if (target.width === width && target.height === height) return false;
+    target.width = width;
+    target.height = height;
+    return true;
+  }
+
+  // Copies the native pixels of area (all of them when null) onto the canvas.
+  function replicate(area) {
+    var a = area || { x: 0, y: 0, width: native.width, height: native.height };
+    var px = placement.prescaleX, py = placement.prescaleY;
+    context.imageSmoothingEnabled = false;
+    context.drawImage(native, a.x, a.y, a.width, a.height, a.x * px, a.y * py, a.width * px, a.height * py);
   }
 
   // --- cursor ---
@@ -88,12 +116,12 @@ Module.zylometraPage = (function () {
   var cursorAt = null;  // { canvas: its canvas pixels, display: its display pixels and attribute }
 
   function placeCursor() {
-    if (!cursorAt) {
+    if (!cursorAt || !placement) {
       cursorBox.hidden = true;
       return;
     }
     var box = canvas.getBoundingClientRect();
-    var sx = box.width / canvas.width, sy = box.height / canvas.height, at = cursorAt.canvas;
+    var sx = box.width / placement.width, sy = box.height / placement.height, at = cursorAt.canvas;
     cursorBox.style.left = (box.left + at.x * sx) + 'px';
     cursorBox.style.top = (box.top + at.y * sy) + 'px';
     cursorBox.style.width = (at.width * sx) + 'px';
@@ -252,6 +280,9 @@ Module.zylometraPage = (function () {
       return exported({ width: shown.width, height: shown.height, pixels: pixels, colours: shown.colours });
     },
     notice: function () { return notice.hidden ? '' : notice.textContent; },
+    // Calls `call` (null: nothing) whenever the program begins to wait for a
+    // key, once the frame it waits on is on the canvas.
+    onWait: function (call) { onWait = call; },
     // The link F2 made last, '' before the first; and the words shown before it.
     setupLink: function () { return lastSetupLink; },
     setupLabel: function () { return setupBar.hidden ? '' : setupCopied.textContent; },
@@ -262,7 +293,7 @@ Module.zylometraPage = (function () {
       // compositor; held, the cursor is simply shown, steadily.
       cursorBox.classList.toggle('held', hold);
       if (held || !heldFrame) return;
-      context.putImageData(image, 0, 0);
+      replicate(null);
       shown = heldFrame;
       heldFrame = null;
     },
@@ -272,24 +303,28 @@ Module.zylometraPage = (function () {
 
   return {
     room: room,
-    // rows: the canvas texels of rows area.y to area.y + area.height - 1;
+    // rows: the native texels of rows area.y to area.y + area.height - 1;
+    // to: the picture's size in device pixels and the whole-pixel prescale;
     // frame: the display frame they show.
-    showFrame: function (rows, width, height, area, frame) {
-      if (canvas.width !== width || canvas.height !== height || !image) {
-        canvas.width = width;
-        canvas.height = height;
-        image = context.createImageData(width, height);
-      }
-      showCanvasAt(width, height);
+    showFrame: function (rows, area, to, frame) {
+      var fresh = resize(native, frame.width, frame.height) || !image;
+      if (fresh) image = nativeContext.createImageData(frame.width, frame.height);
+      image.data.set(rows, area.y * frame.width * 4);
+      nativeContext.putImageData(image, 0, 0, area.x, area.y, area.width, area.height);
+      var moved = resize(canvas, frame.width * to.prescaleX, frame.height * to.prescaleY);
+      placement = to;
+      showCanvasAt(to.width, to.height);
       placeCursor();
-      image.data.set(rows, area.y * width * 4);
       if (held) {
         heldFrame = frame;
       } else {
-        context.putImageData(image, 0, 0, area.x, area.y, area.width, area.height);
+        replicate(fresh || moved ? null : area);
         shown = frame;
       }
-      if (firstFrameMs === null) firstFrameMs = performance.now();
+      if (firstFrameMs === null) {
+        context.getImageData(0, 0, 1, 1);  // drawn, not just asked for
+        firstFrameMs = performance.now();
+      }
       if (loading) {
         loading = false;
         notice.hidden = true;
@@ -303,6 +338,7 @@ Module.zylometraPage = (function () {
       picture = frame;
       ++waits;
       waiting = true;
+      newWait = true;
     },
     // Writes the next queued key event into the program's buffer; its byte length, or 0 if none.
     takeKeyEvent: function (buffer, capacity) {
@@ -323,6 +359,10 @@ Module.zylometraPage = (function () {
     },
     // Resolves when a key is queued, the page is resized, or after timeoutMs (never when negative).
     waitForEvent: function (timeoutMs) {
+      if (newWait) {  // the program has shown the wait's frame
+        newWait = false;
+        if (onWait) onWait();
+      }
       return new Promise(function (resolve) {
         var timer = timeoutMs >= 0 ? setTimeout(done, timeoutMs) : null;
         function done() {

@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <cassert>
 #include <ctime>
 #include <string>
 #include <utility>
@@ -29,15 +30,18 @@ EM_JS(void, page_canvas_room, (int* width, int* height), {
   HEAP32[height >> 2] = room.height;
 });
 
+// The frame at the display's native size (texels: the rows area.y to
+// area.y + area.height - 1 of it); the page scales it to the placement.
 EM_JS(void, page_show_frame,
       (const std::uint32_t* texels, int width, int height, int x, int y, int area_width, int area_height,
-       const std::uint8_t* pixels, int frame_width, int frame_height, const std::uint32_t* colours),
+       int target_width, int target_height, int prescale_x, int prescale_y, const std::uint8_t* pixels,
+       const std::uint32_t* colours),
       {
         Module.zylometraPage.showFrame(
-            HEAPU8.subarray(texels + y * width * 4, texels + (y + area_height) * width * 4), width, height,
+            HEAPU8.subarray(texels + y * width * 4, texels + (y + area_height) * width * 4),
             {x : x, y : y, width : area_width, height : area_height},
-            {width : frame_width, height : frame_height,
-             pixels : HEAPU8.slice(pixels, pixels + frame_width * frame_height),
+            {width : target_width, height : target_height, prescaleX : prescale_x, prescaleY : prescale_y},
+            {width : width, height : height, pixels : HEAPU8.slice(pixels, pixels + width * height),
              colours : Array.from(HEAPU32.subarray(colours >> 2, (colours >> 2) + 16))});
       });
 
@@ -140,6 +144,17 @@ void note_wait(const Screen& s) {
   page_note_wait(frame.pixels.data(), frame.width, frame.height, colours.data(), text.data(), s.info.columns);
 }
 
+// The texels of the frame's pixels inside area, at the frame's own size.
+void fill_texels(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& texel_of_attribute,
+                 PixelRect area, std::vector<std::uint32_t>& texels) {
+  assert(texels.size() == frame.pixels.size());
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const size_t row = static_cast<size_t>(y) * frame.width;
+    for (int x = area.x; x < area.x + area.width; ++x)
+      texels[row + x] = texel_of_attribute[frame.pixels[row + x] & 15];
+  }
+}
+
 }  // namespace
 
 void PageHost::idle(Screen& s) {
@@ -199,7 +214,7 @@ void PageHost::present(const Screen& s) {
 }
 
 void PageHost::present_cursor(const Screen& s) {
-  const PixelRect canvas = scaler_.placement.target;
+  const PixelRect canvas = placement_.target;
   const std::optional<CursorMark> mark = cursor_mark(s, canvas.width, canvas.height);
   if (shown_cursor_sent_ && mark == shown_cursor_) return;
   shown_cursor_ = mark;
@@ -220,25 +235,24 @@ void PageHost::present_frame(const Screen& s) {
   IndexedFrame frame = render_indexed(s, options);
   PicturePlacement placement = place_picture(source.room_width, source.room_height, frame.width, frame.height);
   placement.target.x = placement.target.y = 0;  // the canvas is the picture; the page centres it
-  const PixelRect whole{0, 0, placement.target.width, placement.target.height};
+  const PixelRect whole{0, 0, frame.width, frame.height};
   PixelRect area = whole;
-  const bool same_layout = shown_any_ && placement == scaler_.placement && frame.width == frame_.width &&
+  const bool same_layout = shown_any_ && placement == placement_ && frame.width == frame_.width &&
                            frame.height == frame_.height && source.colours == source_.colours;
   if (same_layout) {
-    const std::optional<PixelRect> changed = changed_area(frame_, frame);
-    area = changed ? host_area_of(scaler_, *changed) : PixelRect{};
+    area = changed_area(frame_, frame).value_or(PixelRect{});
   } else {
-    scaler_ = make_sharp_scaler(placement, frame.width, frame.height);
     texels_.assign(static_cast<size_t>(whole.width) * whole.height, 0);
   }
   source_ = source;
+  placement_ = placement;
   shown_any_ = true;
   frame_ = std::move(frame);
-  if (whole.width == 0 || (same_layout && area.width == 0)) return;
-  draw_scaled(scaler_, frame_, canvas_texels(source.colours), area,
-              TexelCanvas{texels_.data(), whole.width, whole.height, whole.width});
+  if (placement.target.width == 0 || area.width == 0) return;
+  fill_texels(frame_, canvas_texels(source.colours), area, texels_);
   page_show_frame(texels_.data(), whole.width, whole.height, area.x, area.y, area.width, area.height,
-                  frame_.pixels.data(), frame_.width, frame_.height, source.colours.data());
+                  placement.target.width, placement.target.height, placement.prescale_x, placement.prescale_y,
+                  frame_.pixels.data(), source.colours.data());
 }
 
 void PageHost::show_notice(std::string_view text) { page_show_notice(std::string(text).c_str()); }

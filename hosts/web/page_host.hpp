@@ -3,12 +3,14 @@
 // The web page as a host of the emulated display: frames go to the page's
 // canvas, key presses come from the page's keyboard handler (page.js).
 //
-// The canvas is drawn as the window draws its picture: the largest 4:3
-// rectangle that fits the page, in device pixels (at most what one screen
-// needs, see page.js), each display pixel replicated a whole number of times
-// and only the remaining fraction smoothed (hosts/sharp_scale.hpp). Only what
-// changed is redrawn. The text cursor is a box above the canvas that blinks
-// by itself.
+// The canvas shows the picture as the window does: the largest 4:3 rectangle
+// that fits the page, in device pixels (at most what one screen needs, see
+// page.js), each display pixel replicated a whole number of times and only
+// the remaining fraction smoothed. The program hands over the display at its
+// native size, only what changed, with the placement; the browser scales it
+// (page.js), which is far quicker than scaling in WebAssembly and copying a
+// canvas-sized picture out. The text cursor is a box above the canvas that
+// blinks by itself.
 //
 // The program's waits for a key stay as they are: idle shows the frame and
 // sleeps (the build unwinds the wasm stack meanwhile) until a key is pressed,
@@ -31,7 +33,7 @@
 
 #include "hosts/picture_keys.hpp"
 #include "hosts/web/page_frame.hpp"
-#include "hosts/sharp_scale.hpp"
+#include "hosts/placement.hpp"
 #include "screen/render.hpp"
 #include "screen/screen.hpp"
 
@@ -80,9 +82,9 @@ class PageHost : public KeyHost {
   std::deque<PageEvent> pending_;
   std::function<std::string()> setup_script_;
   FrameSource source_;
-  SharpScaler scaler_;
+  PicturePlacement placement_;           // of the frame on the canvas
   IndexedFrame frame_;                   // the display frame on the canvas
-  std::vector<std::uint32_t> texels_;    // the canvas, scaler_.placement.target in size
+  std::vector<std::uint32_t> texels_;    // frame_ as canvas texels, at its own size
   bool shown_any_ = false;
   std::optional<CursorMark> shown_cursor_;  // the cursor the page shows
   bool shown_cursor_sent_ = false;

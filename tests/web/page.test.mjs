@@ -83,10 +83,12 @@ describe('ZYLOMETRA web page in Chromium', () => {
       return { width: box.width, height: box.height, rendering: getComputedStyle(canvas).imageRendering,
                scrollY: window.scrollY, native: [canvas.width, canvas.height] };
     });
-    // The largest 4:3 picture in the 1280 by 1000 page, one canvas pixel per device pixel.
+    // The largest 4:3 picture in the 1280 by 1000 page; the canvas holds the
+    // 640 by 350 display with each pixel copied twice each way, and the
+    // browser smooths the rest of the height (960 / 700).
     assert.deepEqual([layout.width, layout.height], [1280, 960]);
-    assert.deepEqual(layout.native, [1280, 960]);
-    assert.equal(layout.rendering, 'pixelated');
+    assert.deepEqual(layout.native, [1280, 700]);
+    assert.equal(layout.rendering, 'auto');
     const shown = await canvasPicture(page);
     assert.deepEqual([shown.shotWidth, shown.shotHeight], [1280, 960]);
     assert.equal(firstDifference(shown.rgb, shown.frame, shown.width, 3), null, 'screenshot = frame');
@@ -197,22 +199,25 @@ describe('ZYLOMETRA web page in Chromium', () => {
       const box = canvas.getBoundingClientRect();
       return [box.width, box.height, canvas.width, canvas.height];
     });
+    // The display is in "ega" (640 by 350) on the form; the canvas holds
+    // whole copies of its pixels, at most as many as the picture has.
     await page.setViewportSize({ width: 900, height: 620 });  // 20 pixels are the picture keys' line
-    await page.waitForFunction(() => document.getElementById('display').width === 800);
-    assert.deepEqual(await canvasBox(), [800, 600, 800, 600]);
+    await page.waitForFunction(() => document.getElementById('display').getBoundingClientRect().width === 800 &&
+                               document.getElementById('display').width === 640);
+    assert.deepEqual(await canvasBox(), [800, 600, 640, 350]);
     await page.setViewportSize({ width: 1280, height: 1000 });
-    await page.waitForFunction(() => document.getElementById('display').width === 1280);
-    assert.deepEqual(await canvasBox(), [1280, 960, 1280, 960]);
+    await page.waitForFunction(() => document.getElementById('display').height === 700);
+    assert.deepEqual(await canvasBox(), [1280, 960, 1280, 700]);
 
     const { page: sharp } = await openPage(browser, url, { width: 640, height: 500 }, 2);
     try {
-      await sharp.waitForFunction(() => document.getElementById('display').width === 1280);
+      await sharp.waitForFunction(() => document.getElementById('display').height === 700);
       const box = await sharp.evaluate(() => {
         const canvas = document.getElementById('display');
         const rect = canvas.getBoundingClientRect();
         return [rect.width, rect.height, canvas.width, canvas.height];
       });
-      assert.deepEqual(box, [640, 480, 1280, 960]);
+      assert.deepEqual(box, [640, 480, 1280, 700]);  // 1280 by 960 device pixels
     } finally {
       await sharp.close();
     }
