@@ -33,8 +33,7 @@ Stage run_stage(ProgramContext& ctx, Stage stage) {
 
 Stage run_opening(ProgramContext& ctx) {
   Screen& s = ctx.screen;
-  // Assigned as a string: GCC 12 warns falsely (-Wrestrict) on the literal here.
-  ctx.form.last_key = std::string(1, '%');
+  ctx.form.last_key = Key::none;
   reset_text_mode(s);
   set_color(s, 11, 1);
   ctx.settings.curve_color = kFirstEgaCurveColor;

@@ -40,7 +40,7 @@ Stage back_after_function_error(ProgramContext& ctx, int entry, Stage form) {
 
 std::optional<Stage> dispatch_opening_steps(ProgramContext& ctx) {
   PlotSettings& s = ctx.settings;
-  ctx.form.last_key = "%";
+  ctx.form.last_key = Key::none;
   ctx.form.entry = 1;
   if (s.quit == "yes") {
     set_screen_mode(ctx.screen, 0);

@@ -11,7 +11,7 @@
 
 namespace zylo {
 
-// Entry 1 and last_key "%". Then "quit?  " "yes" switches to text mode,
+// Entry 1 and no last key. Then "quit?  " "yes" switches to text mode,
 // clears and ends the program (Stage::ended); "Return to opening menu?  "
 // "yes" is set back to "no " and restarts from the welcome screen
 // (Stage::opening). Otherwise sets notation_letter and returns nothing: the

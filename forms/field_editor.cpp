@@ -72,20 +72,20 @@ std::string field_text_for(const PlotSettings& settings, const FormEntry& form_e
   return {};
 }
 
-bool is_typing_key(const std::string& key) {
-  if (key.size() != 1) return false;
-  const int code = static_cast<unsigned char>(key[0]);
+bool is_typing_key(Key key) {
+  if (!is_char(key)) return false;
+  const int code = char_of(key);
   return code == 32 || (code >= 40 && code <= 57 && code != 44) || code == 94 || (code >= 97 && code <= 122);
 }
 
-bool is_mode_toggle_key(const std::string& key) { return key == "\x16" || key == keys::ins; }
+bool is_mode_toggle_key(Key key) { return key == Key::ctrl_v || key == Key::ins; }
 
-std::string as_typed_on_field(const std::string& key) {
+Key as_typed_on_field(Key key) {
   // A decimal comma is a decimal point: numbers and functions have no other use for it.
-  if (key == ",") return ".";
+  if (key == char_key(',')) return char_key('.');
   // Caps Lock or Shift must not make a letter vanish: the words are lower case.
-  if (key.size() != 1 || key[0] < 'A' || key[0] > 'Z') return key;
-  return std::string(1, static_cast<char>(key[0] - 'A' + 'a'));
+  if (!is_char(key) || char_of(key) < 'A' || char_of(key) > 'Z') return key;
+  return char_key(static_cast<unsigned char>(char_of(key) - 'A' + 'a'));
 }
 
 // --- drawing ---
@@ -192,24 +192,24 @@ void delete_before_cursor(FormState& f) {
   --f.cursor;
 }
 
-bool ends_editing(const std::string& key) { return key == keys::esc || key == keys::up || key == keys::down; }
+bool ends_editing(Key key) { return key == Key::esc || key == Key::up || key == Key::down; }
 
 // Applies one key that does not end editing.
-void apply_edit_key(ProgramContext& ctx, const FormTraits& traits, const std::string& key) {
+void apply_edit_key(ProgramContext& ctx, const FormTraits& traits, Key key) {
   FormState& f = ctx.form;
   if (is_mode_toggle_key(key)) toggle_edit_mode(ctx, traits);
   else if (f.field_width < 1 || f.field_text.size() != static_cast<size_t>(f.field_width)) return;
-  else if (key == keys::left) --f.cursor;
-  else if (key == keys::right) ++f.cursor;
-  else if (is_typing_key(key)) type_or_refuse(ctx, key[0]);
-  else if (key == "\x07" || key == keys::del) delete_at_cursor(f);
-  else if (key == "\x14") clear_to_end(f);
-  else if (key == keys::backspace) delete_before_cursor(f);
+  else if (key == Key::left) --f.cursor;
+  else if (key == Key::right) ++f.cursor;
+  else if (is_typing_key(key)) type_or_refuse(ctx, static_cast<char>(char_of(key)));
+  else if (key == Key::ctrl_g || key == Key::del) delete_at_cursor(f);
+  else if (key == Key::ctrl_t) clear_to_end(f);
+  else if (key == Key::backspace) delete_before_cursor(f);
   // anything else, RETURN included, does nothing
 }
 
 // The edit loop from its first step: draw, read a key, act, until a key leaves the entry.
-std::string edit_loop(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
+Key edit_loop(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
   ctx.form.editing = true;
   for (;;) {
     draw_field_cursor(ctx);
@@ -221,20 +221,19 @@ std::string edit_loop(ProgramContext& ctx, const FormTraits& traits, const FormE
 
 }  // namespace
 
-std::string edit_field(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
+Key edit_field(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
   FormState& f = ctx.form;
   f.field_width = static_cast<int>(f.field_text.size());
   f.cursor = 1;
   return edit_loop(ctx, traits, form_entry);
 }
 
-std::string start_typing(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry,
-                         const std::string& key) {
+Key start_typing(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry, Key key) {
   FormState& f = ctx.form;
   f.field_width = static_cast<int>(f.field_text.size());
   f.field_text = std::string(f.field_text.size(), ' ');
   f.cursor = 1;
-  if (f.field_width > 0) type_or_refuse(ctx, key[0]);
+  if (f.field_width > 0) type_or_refuse(ctx, static_cast<char>(char_of(key)));
   return edit_loop(ctx, traits, form_entry);
 }
 
@@ -253,7 +252,7 @@ void store_field(PlotSettings& p, const FormEntry& form_entry, const std::string
   }
 }
 
-std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
+Key commit_entry(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry) {
   show_entry_normal(ctx, traits);
   FormState& f = ctx.form;
   if (form_entry.kind == EntryKind::function_text) f.field_text = trim_trailing_spaces(f.field_text);

@@ -73,12 +73,12 @@ double read_number_field(std::string_view text);
 std::string field_text_for(const PlotSettings& settings, const FormEntry& form_entry);
 
 // Code 32, 40 to 57 except 44, 94, 97 to 122.
-bool is_typing_key(const std::string& key);
+bool is_typing_key(Key key);
 // An upper-case letter becomes its lower-case letter, a comma a decimal point;
 // any other key stays.
-std::string as_typed_on_field(const std::string& key);
+Key as_typed_on_field(Key key);
 // ^V or Ins.
-bool is_mode_toggle_key(const std::string& key);
+bool is_mode_toggle_key(Key key);
 
 // --- drawing ---
 void show_entry_normal(ProgramContext& ctx, const FormTraits& traits);
@@ -90,13 +90,12 @@ void toggle_edit_mode(ProgramContext& ctx, const FormTraits& traits);
 
 // --- editing; each returns the key that ended it (up, down or ESC) after committing ---
 // Left or right on the form: edit the field as it is, cursor at position 1.
-std::string edit_field(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry);
+Key edit_field(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry);
 // A typing key on the form: the field becomes blank and the key is its first character.
-std::string start_typing(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry,
-                         const std::string& key);
+Key start_typing(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry, Key key);
 // Stores a field text into the entry's setting as leaving the entry does.
 void store_field(PlotSettings& settings, const FormEntry& form_entry, const std::string& field_text);
 // Stores the field into the entry's setting and sets the cursor back to 1.
-std::string commit_entry(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry);
+Key commit_entry(ProgramContext& ctx, const FormTraits& traits, const FormEntry& form_entry);
 
 }  // namespace zylo

@@ -48,11 +48,11 @@ void toggle_ring_choice(ProgramContext& ctx, const FormEntry& form_entry) {
   if (ring.suffix) print_text(s, ring.suffix);
 }
 
-int settle_entry(const EntryNumbering& numbering, CoordKind kind, int entry, const std::string& key) {
+int settle_entry(const EntryNumbering& numbering, CoordKind kind, int entry, Key key) {
   if (entry < 1) entry = numbering.count;
   if (entry > numbering.count) entry = 1;
   for (const EntrySkip& skip : numbering.skips)
-    if (skip.kind == kind && skip.from == entry) return key == keys::up ? skip.to_up : skip.to_down;
+    if (skip.kind == kind && skip.from == entry) return key == Key::up ? skip.to_up : skip.to_down;
   return entry;
 }
 
@@ -90,15 +90,15 @@ namespace {
 enum class FormAction { ignore, move_down, move_up, toggle_mode, toggle_choice, edit, type, check };
 
 struct KeyBinding {
-  const std::string& key;
+  Key key;
   FormAction action;
 };
 
 // The fixed keys of the key loop besides ^V and Ins; typing keys come after them.
-const KeyBinding kFormKeys[] = {
-    {keys::down, FormAction::move_down}, {keys::up, FormAction::move_up},
-    {keys::ret, FormAction::toggle_choice}, {keys::left, FormAction::edit},
-    {keys::right, FormAction::edit},       {keys::esc, FormAction::check},
+constexpr KeyBinding kFormKeys[] = {
+    {Key::down, FormAction::move_down}, {Key::up, FormAction::move_up},
+    {Key::ret, FormAction::toggle_choice}, {Key::left, FormAction::edit},
+    {Key::right, FormAction::edit},       {Key::esc, FormAction::check},
 };
 
 bool takes_typing(const FormEntry& form_entry) {
@@ -107,7 +107,7 @@ bool takes_typing(const FormEntry& form_entry) {
          form_entry.kind == EntryKind::count;
 }
 
-FormAction action_of(const std::string& key, const FormEntry& form_entry) {
+FormAction action_of(Key key, const FormEntry& form_entry) {
   if (is_mode_toggle_key(key)) return FormAction::toggle_mode;
   for (const KeyBinding& binding : kFormKeys) {
     if (key != binding.key) continue;
@@ -128,7 +128,7 @@ void move_selection(ProgramContext& ctx, const FormOps& ops, int step) {
 }  // namespace
 
 Stage run_form_key_loop(ProgramContext& ctx, const FormOps& ops) {
-  std::string key = wait_key(ctx.screen);
+  Key key = wait_key(ctx.screen);
   for (;;) {
     const FormEntry& form_entry = ops.selected_entry(ctx);
     if (takes_typing(form_entry)) key = as_typed_on_field(key);

@@ -78,7 +78,7 @@ struct EntryNumbering {
 // The entry a move lands on: `entry` wrapped into 1..count (0 becomes count,
 // count + 1 becomes 1), then the skip of the kind that starts at it applied;
 // `key` is the key that moved.
-int settle_entry(const EntryNumbering& numbering, CoordKind kind, int entry, const std::string& key);
+int settle_entry(const EntryNumbering& numbering, CoordKind kind, int entry, Key key);
 
 // The entry of `kind` where the function text `text` is typed; 1 when there is none.
 int entry_of_text(const EntryNumbering& numbering, CoordKind kind, const std::string PlotSettings::*text);

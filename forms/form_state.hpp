@@ -3,6 +3,8 @@
 // The state the forms share with the field editor.
 #include <string>
 
+#include "screen/key.hpp"
+
 namespace zylo {
 
 struct FormState {
@@ -12,7 +14,7 @@ struct FormState {
   int field_col = 1;
   int cursor = 1;
   int field_width = 0;
-  std::string last_key = "%";
+  Key last_key = Key::none;  // none after start-up and after ESC
   bool editing = false;  // the field editor holds field_text, not yet stored
 };
 

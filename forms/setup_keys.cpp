@@ -89,27 +89,27 @@ std::optional<int> ring_index(const ChoiceRing& ring, const std::string& value) 
   return std::nullopt;
 }
 
-std::vector<std::string> keys_of(const std::string& text) {
-  std::vector<std::string> keys;
-  for (char c : text) keys.emplace_back(1, c);
+std::vector<Key> keys_of(const std::string& text) {
+  std::vector<Key> keys;
+  for (char c : text) keys.push_back(char_key(static_cast<unsigned char>(c)));
   return keys;
 }
 
 // What to type on an entry to change its setting from the default to the
 // wanted value; nothing when they are the same.
-std::vector<std::string> value_keys(const FormEntry& e, const PlotSettings& wanted, const PlotSettings& defaults) {
+std::vector<Key> value_keys(const FormEntry& e, const PlotSettings& wanted, const PlotSettings& defaults) {
   const size_t width = field_width(e);
   switch (e.kind) {
     case EntryKind::choice: {
       const std::optional<int> from = ring_index(*e.ring, defaults.*e.text);
       const std::optional<int> to = ring_index(*e.ring, wanted.*e.text);
       if (!from || !to) return {};
-      return std::vector<std::string>(static_cast<size_t>((*to - *from + e.ring->count) % e.ring->count), keys::ret);
+      return std::vector<Key>(static_cast<size_t>((*to - *from + e.ring->count) % e.ring->count), Key::ret);
     }
     case EntryKind::function_text: {
       std::string text;
       for (char c : wanted.*e.text)
-        if (is_typing_key(std::string(1, c)) && text.size() < width) text += c;
+        if (is_typing_key(char_key(static_cast<unsigned char>(c))) && text.size() < width) text += c;
       if (text == trim_trailing_spaces(defaults.*e.text)) return {};
       return keys_of(text.empty() ? " " : text);  // a space typed and trimmed away leaves it empty
     }
@@ -127,30 +127,30 @@ std::vector<std::string> value_keys(const FormEntry& e, const PlotSettings& want
 }
 
 // How many presses of `key` lead from one entry to another; none if they never do.
-std::optional<int> presses(const EntryNumbering& numbering, CoordKind kind, int from, int to, const std::string& key) {
+std::optional<int> presses(const EntryNumbering& numbering, CoordKind kind, int from, int to, Key key) {
   int entry = from;
   for (int count = 0; count <= numbering.count; ++count) {
     if (entry == to) return count;
-    entry = settle_entry(numbering, kind, entry + (key == keys::up ? -1 : 1), key);
+    entry = settle_entry(numbering, kind, entry + (key == Key::up ? -1 : 1), key);
   }
   return std::nullopt;
 }
 
 int down_presses(const EntryNumbering& numbering, CoordKind kind, int from, int to) {
-  return presses(numbering, kind, from, to, keys::down).value_or(numbering.count + 1);
+  return presses(numbering, kind, from, to, Key::down).value_or(numbering.count + 1);
 }
 
 // The keys from one entry to another: the up or the down key, whichever takes fewer presses.
-std::vector<std::string> moves(const EntryNumbering& numbering, CoordKind kind, int from, int to) {
-  const std::optional<int> down = presses(numbering, kind, from, to, keys::down);
-  const std::optional<int> up = presses(numbering, kind, from, to, keys::up);
-  if (up && (!down || *up < *down)) return std::vector<std::string>(static_cast<size_t>(*up), keys::up);
-  return std::vector<std::string>(static_cast<size_t>(down.value_or(0)), keys::down);
+std::vector<Key> moves(const EntryNumbering& numbering, CoordKind kind, int from, int to) {
+  const std::optional<int> down = presses(numbering, kind, from, to, Key::down);
+  const std::optional<int> up = presses(numbering, kind, from, to, Key::up);
+  if (up && (!down || *up < *down)) return std::vector<Key>(static_cast<size_t>(*up), Key::up);
+  return std::vector<Key>(static_cast<size_t>(down.value_or(0)), Key::down);
 }
 
 struct Edit {
   int entry;
-  std::vector<std::string> keys;
+  std::vector<Key> keys;
 };
 
 int ring_position(KindOfGraph kind) {
@@ -173,15 +173,15 @@ KindOfGraph shown_kind(const PlotSettings& p) {
 std::vector<SetupStep> setup_keys(const PlotSettings& settings) {
   PlotSettings defaults;
   reset_settings(defaults);
-  std::vector<SetupStep> steps{{keys::ret, keys::ret}};  // the welcome and help screens
+  std::vector<SetupStep> steps{{Key::ret, Key::ret}};  // the welcome and help screens
 
   if (settings.edit_mode != defaults.edit_mode && (settings.edit_mode == "insert" || settings.edit_mode == "overwrite"))
-    steps.push_back({"\x16"});  // ^V
+    steps.push_back({Key::ctrl_v});
 
   std::array<std::vector<Edit>, kKindsOfGraph> edits;
   int last_edited = -1;
   for (const Place& place : places_of_settings()) {
-    std::vector<std::string> keys = value_keys(*place.form_entry, settings, defaults);
+    std::vector<Key> keys = value_keys(*place.form_entry, settings, defaults);
     if (keys.empty()) continue;
     edits[place.kind_index].push_back({place.entry, std::move(keys)});
     last_edited = std::max(last_edited, place.kind_index);
@@ -211,7 +211,7 @@ std::vector<SetupStep> setup_keys(const PlotSettings& settings) {
       }
     }
     SetupStep step = moves(form.numbering, kind.kind, at, form.coord_entry);
-    step.push_back(keys::ret);
+    step.push_back(Key::ret);
     steps.push_back(std::move(step));
   }
   return steps;

@@ -12,7 +12,7 @@ namespace zylo {
 
 // The keys of one step of a set-up: reaching an entry and changing it, or
 // passing on to the next kind of graph.
-using SetupStep = std::vector<std::string>;
+using SetupStep = std::vector<Key>;
 
 // Keys that, typed from the program's start (the welcome and help screens
 // included), set every value of both forms to `settings` and leave the form

@@ -5,6 +5,7 @@
 // checked, and the key before it may have drawn only so many pixels and taken
 // only so long; a program that ends is started again on the rest of the input.
 // Any broken bound traps, so libFuzzer keeps the input.
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -28,16 +29,19 @@ constexpr std::uint64_t kPixelsPerKeyBound = 50'000'000;
 // How often the repeat macro types its key: 2 to 95 times.
 constexpr int kRepeatBase = 2, kRepeatStep = 3;
 
-using namespace zylo::keys;
+using zylo::Key;
 
 // Bytes 0x00-0x1f: the keys that are not typed text, the moves twice as often,
-// then the other control codes.
-const std::string kControlKeys[32] = {
-    up,        down, up,  down, left,   right,  ret,    esc,
-    backspace, del,  ins, "\t", "\x16", "\x07", "\x14", "\x01",
-    "\x02", "\x03", "\x04", "\x05", "\x06", "\x0a", "\x0b", "\x0c",
-    "\x0e", "\x0f", "\x10", "\x11", "\x12", "\x13", "\x15", "\x17",
-};
+// then Ctrl with the other letters below 'x'.
+constexpr std::array<Key, 32> control_keys() {
+  std::array<Key, 32> keys = {Key::up,  Key::down, Key::up,  Key::down, Key::left,   Key::right,
+                              Key::ret, Key::esc,  Key::backspace, Key::del, Key::ins, Key::tab,
+                              Key::ctrl_v, Key::ctrl_g, Key::ctrl_t};
+  constexpr std::string_view kOtherLetters = "abcdefjklnopqrsuw";
+  for (std::size_t i = 0; i < kOtherLetters.size(); ++i) keys[15 + i] = *zylo::control_key(kOtherLetters[i]);
+  return keys;
+}
+constexpr std::array<Key, 32> kControlKeys = control_keys();
 
 // Bytes 0x80-0x9f: numbers at and past the edges of what the forms and readers take.
 const char* const kHostileNumbers[] = {
@@ -57,13 +61,11 @@ const char* const kFunctionTexts[] = {
 };
 
 // The keys of one input, in order.
-std::vector<std::string> keys_of_input(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::string> keys;
-  auto plain_key = [](std::uint8_t b) {
-    return b < 0x20 ? kControlKeys[b] : std::string(1, static_cast<char>(b));
-  };
+std::vector<Key> keys_of_input(const std::uint8_t* data, std::size_t size) {
+  std::vector<Key> keys;
+  auto plain_key = [](std::uint8_t b) { return b < 0x20 ? kControlKeys[b] : zylo::char_key(b); };
   auto type_text = [&keys](std::string_view text) {
-    for (char c : text) keys.emplace_back(1, c);
+    for (char c : text) keys.push_back(zylo::char_key(static_cast<unsigned char>(c)));
   };
   for (std::size_t i = 0; i < size; ++i) {
     const std::uint8_t b = data[i];
@@ -74,7 +76,7 @@ std::vector<std::string> keys_of_input(const std::uint8_t* data, std::size_t siz
     } else if (b < 0xc0) {
       type_text(kFunctionTexts[b - 0xa0]);
     } else if (i + 1 < size) {
-      const std::string key = plain_key(data[++i]);
+      const Key key = plain_key(data[++i]);
       for (int n = kRepeatBase + (b - 0xc0) * kRepeatStep; n > 0; --n) keys.push_back(key);
     }
   }
@@ -88,7 +90,7 @@ std::vector<std::string> keys_of_input(const std::uint8_t* data, std::size_t siz
 
 class FuzzHost : public zylo::KeyHost {
  public:
-  FuzzHost(const std::vector<std::string>& keys, std::size_t& next) : keys_(keys), next_(next) {}
+  FuzzHost(const std::vector<Key>& keys, std::size_t& next) : keys_(keys), next_(next) {}
   void watch(const zylo::ProgramContext& ctx) { ctx_ = &ctx; }
 
   void idle(zylo::Screen& s) override {
@@ -104,7 +106,7 @@ class FuzzHost : public zylo::KeyHost {
   }
 
  private:
-  const std::vector<std::string>& keys_;
+  const std::vector<Key>& keys_;
   std::size_t& next_;
   const zylo::ProgramContext* ctx_ = nullptr;
   std::uint64_t pixels_at_key_ = 0;
@@ -115,7 +117,7 @@ class FuzzHost : public zylo::KeyHost {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::string> keys = keys_of_input(data, size);
+  const std::vector<Key> keys = keys_of_input(data, size);
   std::size_t next = 0;
   // Every program run reads at least one key, so the restarts end with the keys.
   while (next < keys.size()) {

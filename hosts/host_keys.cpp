@@ -1,26 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Host keys and typed characters as the program's key codes.
+// Typed text as the program's keys.
 #include "hosts/host_keys.hpp"
-
-#include "screen/screen.hpp"
 
 namespace zylo {
 
 namespace {
-
-struct HostKeyCode {
-  HostKey key;
-  const std::string* code;
-};
-
-const std::string kEnter{"\r"}, kEscape{"\x1b"}, kBackspace{"\b"}, kTab{"\t"};
-
-const HostKeyCode kHostKeyCodes[] = {
-    {HostKey::enter, &kEnter},   {HostKey::escape, &kEscape}, {HostKey::backspace, &kBackspace},
-    {HostKey::tab, &kTab},       {HostKey::up, &keys::up},    {HostKey::down, &keys::down},
-    {HostKey::left, &keys::left}, {HostKey::right, &keys::right}, {HostKey::insert, &keys::ins},
-    {HostKey::del, &keys::del},
-};
 
 // Length of the UTF-8 sequence a lead byte starts, with the bits it contributes; 0 if not a lead byte.
 int sequence_length(unsigned char lead, char32_t& bits) {
@@ -35,18 +19,6 @@ int sequence_length(unsigned char lead, char32_t& bits) {
 constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
 
 }  // namespace
-
-std::string key_of(HostKey key) {
-  for (const HostKeyCode& entry : kHostKeyCodes)
-    if (entry.key == key) return *entry.code;
-  return "";
-}
-
-std::optional<std::string> control_key(char letter) {
-  if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-  if (letter < 'a' || letter > 'z') return std::nullopt;
-  return std::string(1, static_cast<char>(letter - 'a' + 1));
-}
 
 TypedChar next_typed_char(std::string_view text) {
   if (text.empty()) return {0, 0};
@@ -66,13 +38,13 @@ TypedChar next_typed_char(std::string_view text) {
   return {static_cast<size_t>(length), code_point};
 }
 
-std::optional<std::string> key_of_char(char32_t code_point) {
+std::optional<Key> key_of_char(char32_t code_point) {
   if (code_point > 0xFF) return std::nullopt;
-  return std::string(1, static_cast<char>(code_point));
+  return char_key(static_cast<unsigned char>(code_point));
 }
 
-std::vector<std::string> keys_of_text(std::string_view utf8) {
-  std::vector<std::string> keys;
+std::vector<Key> keys_of_text(std::string_view utf8) {
+  std::vector<Key> keys;
   while (!utf8.empty()) {
     const TypedChar typed = next_typed_char(utf8);
     if (auto key = key_of_char(typed.code_point)) keys.push_back(*key);

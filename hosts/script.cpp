@@ -12,19 +12,17 @@ namespace {
 
 struct NamedKey {
   std::string_view name;
-  std::string code;
+  Key key;
 };
 
-// Built on first use: the key codes are strings of other files.
-const std::vector<NamedKey>& named_keys() {
-  static const std::vector<NamedKey> table = {
-      {"esc", key_of(HostKey::escape)}, {"ret", key_of(HostKey::enter)}, {"bs", key_of(HostKey::backspace)},
-      {"up", key_of(HostKey::up)},      {"down", key_of(HostKey::down)}, {"left", key_of(HostKey::left)},
-      {"right", key_of(HostKey::right)}, {"ins", key_of(HostKey::insert)}, {"del", key_of(HostKey::del)},
-      {"lt", "<"},
-  };
-  return table;
-}
+constexpr NamedKey kNamedKeys[] = {
+    {"esc", Key::esc},     {"ret", Key::ret},   {"bs", Key::backspace}, {"up", Key::up},
+    {"down", Key::down},   {"left", Key::left}, {"right", Key::right},  {"ins", Key::ins},
+    {"del", Key::del},     {"lt", char_key('<')},
+};
+
+// Ctrl with a letter is written <^a> to <^z>.
+constexpr std::string_view kControlPrefix = "^";
 
 constexpr std::string_view kSnapPrefix = "snap ";
 
@@ -70,13 +68,13 @@ struct BracketMeaning {
 };
 
 BracketMeaning meaning_of(const std::string& body) {
-  for (const NamedKey& named : named_keys())
-    if (body == named.name) return {ScriptItem{ScriptItem::Kind::key, named.code}, ""};
-  if (body.size() == 2 && body[0] == '^' && body[1] >= 'a' && body[1] <= 'z')
-    return {ScriptItem{ScriptItem::Kind::key, *control_key(body[1])}, ""};
+  for (const NamedKey& named : kNamedKeys)
+    if (body == named.name) return {ScriptItem{ScriptItem::Kind::key, named.key, ""}, ""};
+  if (body.size() == 2 && body.starts_with(kControlPrefix) && body[1] >= 'a' && body[1] <= 'z')
+    return {ScriptItem{ScriptItem::Kind::key, *control_key(body[1]), ""}, ""};
   if (body.starts_with(kSnapPrefix)) {
     const std::string name = body.substr(kSnapPrefix.size());
-    if (valid_picture_name(name)) return {ScriptItem{ScriptItem::Kind::snap, name}, ""};
+    if (valid_picture_name(name)) return {ScriptItem{ScriptItem::Kind::snap, Key::none, name}, ""};
     return {std::nullopt, "picture name in <" + body + "> must be letters, digits, '-' and '_'"};
   }
   return {std::nullopt, "unknown key name <" + body + "> (write <lt> for the key '<')"};
@@ -104,21 +102,22 @@ std::string code_point_text(char32_t code_point) {
 
 void append(Script& script, const ScriptItem& item) {
   if (item.kind == ScriptItem::Kind::key)
-    script.keys.push_back(script_key_of(item.text));
+    script.keys.push_back(item.key);
   else
-    script.snaps.push_back(ScriptSnap{script.keys.size(), item.text});
+    script.snaps.push_back(ScriptSnap{script.keys.size(), item.name});
 }
 
 }  // namespace
 
-std::optional<std::string> script_text_of_key(const std::string& key) {
-  for (const NamedKey& named : named_keys())
-    if (key == named.code) return named.name == "lt" ? "<lt>" : "<" + std::string(named.name) + ">";
-  if (key.size() != 1) return std::nullopt;
-  const unsigned char code = static_cast<unsigned char>(key[0]);
-  if (code >= 1 && code <= 26) return "<^" + std::string(1, static_cast<char>('a' + code - 1)) + ">";
+std::optional<std::string> script_text_of_key(Key key) {
+  for (const NamedKey& named : kNamedKeys)
+    if (key == named.key) return "<" + std::string(named.name) + ">";
+  if (!is_char(key)) return std::nullopt;
+  if (const std::optional<char> letter = control_letter(key))
+    return "<" + std::string(kControlPrefix) + *letter + ">";
+  const unsigned char code = char_of(key);
   if (code == 0) return std::nullopt;
-  if (code < 128) return key;  // the character itself
+  if (code < 128) return std::string(1, static_cast<char>(code));  // the character itself
   {  // a character of the display's 8-bit set, written in UTF-8
     const char utf8[] = {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
     return std::string(utf8, 2);
@@ -126,10 +125,10 @@ std::optional<std::string> script_text_of_key(const std::string& key) {
   return std::nullopt;
 }
 
-std::string script_of_key_lines(const std::vector<std::vector<std::string>>& lines) {
+std::string script_of_key_lines(const std::vector<std::vector<Key>>& lines) {
   std::string text;
-  for (const std::vector<std::string>& line : lines) {
-    for (const std::string& key : line)
+  for (const std::vector<Key>& line : lines) {
+    for (const Key key : line)
       if (const std::optional<std::string> written = script_text_of_key(key)) text += *written;
     text += '\n';
   }
@@ -150,33 +149,15 @@ bool valid_picture_name(std::string_view name) {
   return true;
 }
 
-ScriptKey script_key_of(std::string_view key) {
-  const auto byte = [&key](size_t i) { return static_cast<ScriptKey>(static_cast<unsigned char>(key[i])); };
-  if (key.size() == 2 && key[0] == '\0') return kExtendedKey + byte(1);
-  return key.empty() ? 0 : byte(0);
-}
-
-std::string key_of_script_key(ScriptKey key) {
-  if (key >= kExtendedKey) return std::string{'\0', static_cast<char>(key - kExtendedKey)};
-  return std::string(1, static_cast<char>(key));
-}
-
 std::vector<ScriptItem> script_items(const Script& script) {
   std::vector<ScriptItem> items;
   size_t snap = 0;
   for (size_t key = 0; key <= script.keys.size(); ++key) {
     for (; snap < script.snaps.size() && script.snaps[snap].before_key == key; ++snap)
-      items.push_back(ScriptItem{ScriptItem::Kind::snap, script.snaps[snap].name});
-    if (key < script.keys.size()) items.push_back(ScriptItem{ScriptItem::Kind::key, key_of_script_key(script.keys[key])});
+      items.push_back(ScriptItem{ScriptItem::Kind::snap, Key::none, script.snaps[snap].name});
+    if (key < script.keys.size()) items.push_back(ScriptItem{ScriptItem::Kind::key, script.keys[key], ""});
   }
   return items;
-}
-
-std::vector<std::string> script_key_texts(const Script& script) {
-  std::vector<std::string> keys;
-  keys.reserve(script.keys.size());
-  for (ScriptKey key : script.keys) keys.push_back(key_of_script_key(key));
-  return keys;
 }
 
 ParsedScript parse_script(std::string_view text) {
@@ -198,9 +179,9 @@ ParsedScript parse_script(std::string_view text) {
       continue;
     }
     const TypedChar typed = next_typed_char(reader.rest());
-    const std::optional<std::string> key = key_of_char(typed.code_point);
+    const std::optional<Key> key = key_of_char(typed.code_point);
     if (!key) return fail("the character " + code_point_text(typed.code_point) + " is not a key of this keyboard");
-    parsed.script.keys.push_back(script_key_of(*key));
+    parsed.script.keys.push_back(*key);
     reader.advance(typed.length);
   }
   return parsed;

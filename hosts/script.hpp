@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Scripts of keys: reading them, and writing keys down as one.
+// Scripts of keys: reading them, and writing keys down as one; the one place
+// where script text and keys are converted.
 //
 // A script is text: every character is one key typed as itself; line ends are
 // ignored; angle brackets name the other keys (<esc>, <ret>, <bs>, <up>,
@@ -8,11 +9,12 @@
 // a picture (<snap NAME>, NAME of letters, digits, '-' and '_'). Anything else
 // in angle brackets is an error.
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "screen/key.hpp"
 
 namespace zylo {
 
@@ -21,13 +23,6 @@ namespace zylo {
 // anything runs.
 constexpr std::size_t kLargestScriptBytes = std::size_t{16} << 20;
 
-// One key in two bytes, since a script may hold millions: a character code
-// (0-255), or kExtendedKey plus the scan code for "\0" and a scan code.
-using ScriptKey = std::uint16_t;
-constexpr ScriptKey kExtendedKey = 0x100;
-ScriptKey script_key_of(std::string_view key);  // key as read_key returns it
-std::string key_of_script_key(ScriptKey key);
-
 struct ScriptSnap {
   std::size_t before_key = 0;  // taken when the program waits for keys[before_key] (keys.size(): at the end)
   std::string name;
@@ -35,7 +30,7 @@ struct ScriptSnap {
 };
 
 struct Script {
-  std::vector<ScriptKey> keys;    // in the order they are typed
+  std::vector<Key> keys;          // in the order they are typed; two bytes a key, as a script may hold millions
   std::vector<ScriptSnap> snaps;  // in the order they are taken
 };
 
@@ -43,13 +38,11 @@ struct Script {
 struct ScriptItem {
   enum class Kind { key, snap };
   Kind kind = Kind::key;
-  std::string text;  // the key as read_key returns it, or the picture's name
+  Key key = Key::none;  // a key
+  std::string name;     // a picture's name
   bool operator==(const ScriptItem&) const = default;
 };
 std::vector<ScriptItem> script_items(const Script& script);
-
-// The keys alone, as read_key returns them: for hosts that type a script ahead.
-std::vector<std::string> script_key_texts(const Script& script);
 
 // Where a script went wrong: 1-based line and column of the offending character
 // (columns count bytes), and what is wrong there.
@@ -71,11 +64,11 @@ ParsedScript parse_script(std::string_view text);
 // Writing keys down: the text that parse_script reads back as `key` alone
 // (named keys by their names, '<' as <lt>), or nothing for a key that no
 // script can give.
-std::optional<std::string> script_text_of_key(const std::string& key);
+std::optional<std::string> script_text_of_key(Key key);
 
 // A script of keys, each inner list on a line of its own; keys without a
 // script text are left out.
-std::string script_of_key_lines(const std::vector<std::vector<std::string>>& lines);
+std::string script_of_key_lines(const std::vector<std::vector<Key>>& lines);
 
 // The picture name rule of <snap NAME>.
 bool valid_picture_name(std::string_view name);

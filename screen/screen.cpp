@@ -163,19 +163,17 @@ void flash_text(Screen& s, int row, int column, int length) {
   s.flash = TextFlash{row, column, length, s.flash.count + 1};
 }
 
-std::string read_key(Screen& s) {
+Key read_key(Screen& s) {
   if (s.keys.empty() && s.host) s.host->idle(s);
-  if (s.keys.empty()) return "";
-  std::string key = std::move(s.keys.front());
+  if (s.keys.empty()) return Key::none;
+  const Key key = s.keys.front();
   s.keys.pop_front();
   return key;
 }
 
-std::string wait_key(Screen& s) {
-  for (;;) {
-    std::string key = read_key(s);
-    if (!key.empty()) return key;
-  }
+Key wait_key(Screen& s) {
+  for (;;)
+    if (const Key key = read_key(s); key != Key::none) return key;
 }
 
 int pixel_at(const Screen& s, int x, int y) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "screen/draw_record.hpp"
+#include "screen/key.hpp"
 #include "screen/modes.hpp"
 
 namespace zylo {
@@ -79,7 +80,7 @@ struct Screen {
   int cursor_row = 1;                       // 1-based; column may be columns+1 (pending wrap)
   int cursor_col = 1;
   bool cursor_visible = true;
-  std::deque<std::string> keys;             // typed ahead, oldest first
+  std::deque<Key> keys;                     // typed ahead, oldest first
   KeyHost* host = nullptr;
   std::uint64_t revision = 0;               // bumped by every change of the picture
   std::uint64_t pixels_drawn = 0;           // work counter for watchdogs
@@ -108,23 +109,10 @@ void print_number(Screen& s, float value);  // a single-precision value: at most
 void print_using(Screen& s, std::string_view picture, double value);
 
 // --- keyboard ---
-// At once: "" if no key waits, one character, or "\0" followed by a scan code.
-std::string read_key(Screen& s);
+// At once: the oldest key typed ahead, or Key::none if no key waits.
+Key read_key(Screen& s);
 // Calls read_key until a key arrives and returns it.
-std::string wait_key(Screen& s);
-
-// Key codes the program compares against.
-namespace keys {
-inline const std::string up{'\0', char(72)};
-inline const std::string down{'\0', char(80)};
-inline const std::string left{'\0', char(75)};
-inline const std::string right{'\0', char(77)};
-inline const std::string ins{'\0', char(82)};
-inline const std::string del{'\0', char(83)};
-inline const std::string ret{"\r"};
-inline const std::string esc{"\x1b"};
-inline const std::string backspace{"\b"};
-}  // namespace keys
+Key wait_key(Screen& s);
 
 // Pixel and cell access for tests and front ends (out of range reads give 0 / blank).
 int pixel_at(const Screen& s, int x, int y);

@@ -30,7 +30,7 @@ void ScriptHost::idle(Screen& s) {
     keep(s, "final");
     stop();
   }
-  s.keys.push_back(key_of_script_key(script_.keys[next_key_++]));
+  s.keys.push_back(script_.keys[next_key_++]);
 }
 
 bool ScriptHost::keep_final(const Screen& s) { return keep(s, "final"); }

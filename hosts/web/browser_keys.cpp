@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Browser key presses as the program's key codes, through the same host key
-// table as the window, so both front ends type alike.
+// Browser key presses as the program's keys: the one place the page's key
+// events are converted. Typed text and Ctrl with a letter go through the
+// same helpers as the window's, so both front ends type alike.
 #include "hosts/web/browser_keys.hpp"
 
 #include "hosts/host_keys.hpp"
@@ -11,27 +12,27 @@ namespace {
 
 struct BrowserKeyName {
   std::string_view name;
-  HostKey key;
+  Key key;
 };
 
 constexpr BrowserKeyName kBrowserKeyNames[] = {
-    {"Enter", HostKey::enter},     {"Escape", HostKey::escape},       {"Backspace", HostKey::backspace},
-    {"Tab", HostKey::tab},         {"ArrowUp", HostKey::up},          {"ArrowDown", HostKey::down},
-    {"ArrowLeft", HostKey::left},  {"ArrowRight", HostKey::right},    {"Insert", HostKey::insert},
-    {"Delete", HostKey::del},
+    {"Enter", Key::ret},     {"Escape", Key::esc},       {"Backspace", Key::backspace},
+    {"Tab", Key::tab},         {"ArrowUp", Key::up},          {"ArrowDown", Key::down},
+    {"ArrowLeft", Key::left},  {"ArrowRight", Key::right},    {"Insert", Key::ins},
+    {"Delete", Key::del},
 };
 
 constexpr std::string_view kNamedPrefix = "key:";
 constexpr std::string_view kControlPrefix = "ctrl:";
 constexpr std::string_view kTextPrefix = "text:";
 
-std::vector<std::string> keys_of_name(std::string_view name) {
+std::vector<Key> keys_of_name(std::string_view name) {
   for (const BrowserKeyName& entry : kBrowserKeyNames)
-    if (entry.name == name) return {key_of(entry.key)};
+    if (entry.name == name) return {entry.key};
   return {};
 }
 
-std::vector<std::string> keys_of_control(std::string_view letter) {
+std::vector<Key> keys_of_control(std::string_view letter) {
   if (letter.size() != 1) return {};
   if (auto key = control_key(letter[0])) return {*key};
   return {};
@@ -39,7 +40,7 @@ std::vector<std::string> keys_of_control(std::string_view letter) {
 
 }  // namespace
 
-std::vector<std::string> keys_of_browser_event(std::string_view event) {
+std::vector<Key> keys_of_browser_event(std::string_view event) {
   if (event.starts_with(kNamedPrefix)) return keys_of_name(event.substr(kNamedPrefix.size()));
   if (event.starts_with(kControlPrefix)) return keys_of_control(event.substr(kControlPrefix.size()));
   if (event.starts_with(kTextPrefix)) return keys_of_text(event.substr(kTextPrefix.size()));

@@ -38,7 +38,7 @@ std::string address_script() {
 std::string type_address_script(zylo::PageHost& host) {
   const zylo::ParsedScript parsed = zylo::parse_script(address_script());
   if (!parsed.ok()) return "The set-up in the address cannot be read (" + parsed.error->describe() + ").";
-  host.type_ahead(zylo::script_key_texts(parsed.script));
+  host.type_ahead(parsed.script.keys);
   return "";
 }
 

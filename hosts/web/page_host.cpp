@@ -169,8 +169,8 @@ void PageHost::idle(Screen& s) {
   }
 }
 
-void PageHost::type_ahead(std::vector<std::string> keys) {
-  for (std::string& key : keys) pending_.push_back({std::move(key), false, std::nullopt});
+void PageHost::type_ahead(std::vector<Key> keys) {
+  for (const Key key : keys) pending_.push_back({key, false, std::nullopt});
 }
 
 // Moves the key presses the page has queued behind the pending ones.
@@ -179,14 +179,14 @@ void PageHost::take_page_events() {
   for (int length; (length = page_take_key_event(event, kKeyEventCapacity)) > 0;) {
     const std::string_view text(event, static_cast<size_t>(length));
     if (text == kShareSetupEvent) {
-      pending_.push_back({"", true, std::nullopt});
+      pending_.push_back({Key::none, true, std::nullopt});
       continue;
     }
     if (text.starts_with(kPictureEventPrefix)) {
-      if (const std::optional<PictureKey> key = picture_key_of(text)) pending_.push_back({"", false, key});
+      if (const std::optional<PictureKey> key = picture_key_of(text)) pending_.push_back({Key::none, false, key});
       continue;
     }
-    for (std::string& key : keys_of_browser_event(text)) pending_.push_back({std::move(key), false, std::nullopt});
+    for (const Key key : keys_of_browser_event(text)) pending_.push_back({key, false, std::nullopt});
   }
 }
 
@@ -199,7 +199,7 @@ bool PageHost::hand_next_key(Screen& s) {
     if (next.picture) {
       download_pictures(s, *next.picture);
     } else if (!next.share_setup) {
-      s.keys.push_back(std::move(next.key));
+      s.keys.push_back(next.key);
       return true;
     } else if (setup_script_) {
       page_share_setup(setup_script_().c_str());

@@ -50,7 +50,7 @@ class PageHost : public KeyHost {
   void show_notice(std::string_view text);
 
   // Keys handed to the program before any from the page.
-  void type_ahead(std::vector<std::string> keys);
+  void type_ahead(std::vector<Key> keys);
   // What F2 shares: the set-up script of the program as it stands.
   void share_setups_from(std::function<std::string()> setup_script) { setup_script_ = std::move(setup_script); }
 
@@ -72,7 +72,7 @@ class PageHost : public KeyHost {
   // A key for the program, or (empty) the request to share the set-up or to
   // download pictures; requests are answered when the keys before them are taken.
   struct PageEvent {
-    std::string key;
+    Key key = Key::none;
     bool share_setup = false;
     std::optional<PictureKey> picture;
   };

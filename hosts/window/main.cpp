@@ -58,11 +58,11 @@ int main(int argc, char** argv) {
   if (const int status = zylo::answer_command_line(outcome, kAbout, zylo::option_helps<Arguments>(kOptions));
       status >= 0)
     return status;
-  std::vector<std::string> typed_ahead;
+  std::vector<zylo::Key> typed_ahead;
   if (args.script.given()) {
     const zylo::LoadedScript loaded = zylo::load_script(args.script.keys, args.script.script_file.value_or(""));
     if (!loaded.problem.empty()) return fail(2, loaded.problem);
-    typed_ahead = zylo::script_key_texts(loaded.script);
+    typed_ahead = loaded.script.keys;
   }
 
   std::string error;

@@ -159,7 +159,7 @@ void WindowHost::take_event(Screen& s, const SDL_Event& event) {
     case SDL_QUIT: throw ProgramStopped{};
     case SDL_KEYDOWN: take_key_down(s, event); break;
     case SDL_TEXTINPUT:
-      for (std::string& key : keys_of_text(event.text.text)) s.keys.push_back(std::move(key));
+      for (const Key key : keys_of_text(event.text.text)) s.keys.push_back(key);
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) canvas_stale_ = true;
@@ -183,20 +183,20 @@ void WindowHost::take_key_down(Screen& s, const SDL_Event& event) {
     if (!event.key.repeat) save_setup();
     return;
   }
-  std::optional<std::string> key = key_of_key_press(keysym);
+  const std::optional<Key> key = key_of_key_press(keysym);
   if (!key) return;
   // SDL queues a press and its text together: the event after a Ctrl+letter
   // press tells whether it typed its letter (settle_ctrl_letter).
   if (is_ctrl_letter(keysym)) {
-    ctrl_letter_ = CtrlLetter{keysym, std::move(*key)};
+    ctrl_letter_ = CtrlLetter{keysym, *key};
     return;
   }
-  s.keys.push_back(std::move(*key));
+  s.keys.push_back(*key);
 }
 
 void WindowHost::settle_ctrl_letter(Screen& s, const char* next_text) {
   if (!ctrl_letter_) return;
-  if (!next_text || !typed_its_letter(ctrl_letter_->keysym, next_text)) s.keys.push_back(std::move(ctrl_letter_->key));
+  if (!next_text || !typed_its_letter(ctrl_letter_->keysym, next_text)) s.keys.push_back(ctrl_letter_->key);
   ctrl_letter_.reset();
 }
 
@@ -218,16 +218,16 @@ void WindowHost::show_title_for_a_while(const std::string& title) {
   title_back_at_ms_ = SDL_GetTicks64() + kSavedFileTitleMs;
 }
 
-void WindowHost::type_ahead(std::vector<std::string> keys) {
-  for (std::string& key : keys) typed_ahead_.push_back(std::move(key));
+void WindowHost::type_ahead(std::vector<Key> keys) {
+  typed_ahead_.insert(typed_ahead_.end(), keys.begin(), keys.end());
 }
 
 // While typed-ahead keys remain, keys from the keyboard queue up behind them.
 bool WindowHost::hand_typed_ahead_key(Screen& s) {
   if (typed_ahead_.empty()) return false;
-  for (std::string& key : s.keys) typed_ahead_.push_back(std::move(key));
+  typed_ahead_.insert(typed_ahead_.end(), s.keys.begin(), s.keys.end());
   s.keys.clear();
-  s.keys.push_back(std::move(typed_ahead_.front()));
+  s.keys.push_back(typed_ahead_.front());
   typed_ahead_.pop_front();
   return true;
 }

@@ -54,7 +54,7 @@ class WindowHost : public KeyHost {
   void idle(Screen& s) override;
 
   // Keys handed to the program before any from the keyboard.
-  void type_ahead(std::vector<std::string> keys);
+  void type_ahead(std::vector<Key> keys);
   // What F2 saves: the set-up script of the program as it stands.
   void save_setups_from(std::function<std::string()> setup_script) { setup_script_ = std::move(setup_script); }
 
@@ -99,7 +99,7 @@ class WindowHost : public KeyHost {
 
   struct CtrlLetter {
     SDL_Keysym keysym;
-    std::string key;
+    Key key;
   };
   std::optional<CtrlLetter> ctrl_letter_;  // a Ctrl+letter press not yet known to be one
 
@@ -127,7 +127,7 @@ class WindowHost : public KeyHost {
   std::uint64_t flashes_seen_ = 0;      // Screen::flash.count when last looked at
   std::uint64_t flash_ends_at_ms_ = 0;  // 0: no flash showing
 
-  std::deque<std::string> typed_ahead_;          // keys still to hand over before the keyboard's
+  std::deque<Key> typed_ahead_;          // keys still to hand over before the keyboard's
   std::function<std::string()> setup_script_;    // F2 saves nothing without it
 };
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// SDL key presses as the program's key codes.
+// SDL key presses as the program's keys: the one place the window converts them.
 #include "hosts/window/window_keys.hpp"
 
-#include "hosts/host_keys.hpp"
 
 namespace zylo {
 
@@ -10,30 +9,30 @@ namespace {
 
 struct KeyOfSdl {
   SDL_Keycode sdl;
-  HostKey key;
+  Key key;
   bool keypad_without_num_lock;  // the keypad's cursor keys: only when Num Lock is off
 };
 
 constexpr KeyOfSdl kKeysOfSdl[] = {
-    {SDLK_RETURN, HostKey::enter, false},   {SDLK_KP_ENTER, HostKey::enter, false},
-    {SDLK_ESCAPE, HostKey::escape, false},  {SDLK_BACKSPACE, HostKey::backspace, false},
-    {SDLK_TAB, HostKey::tab, false},        {SDLK_UP, HostKey::up, false},
-    {SDLK_DOWN, HostKey::down, false},      {SDLK_LEFT, HostKey::left, false},
-    {SDLK_RIGHT, HostKey::right, false},    {SDLK_INSERT, HostKey::insert, false},
-    {SDLK_DELETE, HostKey::del, false},     {SDLK_KP_8, HostKey::up, true},
-    {SDLK_KP_2, HostKey::down, true},       {SDLK_KP_4, HostKey::left, true},
-    {SDLK_KP_6, HostKey::right, true},      {SDLK_KP_0, HostKey::insert, true},
-    {SDLK_KP_PERIOD, HostKey::del, true},
+    {SDLK_RETURN, Key::ret, false},   {SDLK_KP_ENTER, Key::ret, false},
+    {SDLK_ESCAPE, Key::esc, false},  {SDLK_BACKSPACE, Key::backspace, false},
+    {SDLK_TAB, Key::tab, false},        {SDLK_UP, Key::up, false},
+    {SDLK_DOWN, Key::down, false},      {SDLK_LEFT, Key::left, false},
+    {SDLK_RIGHT, Key::right, false},    {SDLK_INSERT, Key::ins, false},
+    {SDLK_DELETE, Key::del, false},     {SDLK_KP_8, Key::up, true},
+    {SDLK_KP_2, Key::down, true},       {SDLK_KP_4, Key::left, true},
+    {SDLK_KP_6, Key::right, true},      {SDLK_KP_0, Key::ins, true},
+    {SDLK_KP_PERIOD, Key::del, true},
 };
 
 bool alt_held(const SDL_Keysym& keysym) { return (keysym.mod & KMOD_ALT) != 0; }
 
 }  // namespace
 
-std::optional<std::string> key_of_key_press(const SDL_Keysym& keysym) {
+std::optional<Key> key_of_key_press(const SDL_Keysym& keysym) {
   const bool num_lock = (keysym.mod & KMOD_NUM) != 0;
   for (const KeyOfSdl& entry : kKeysOfSdl)
-    if (entry.sdl == keysym.sym && !(entry.keypad_without_num_lock && num_lock)) return key_of(entry.key);
+    if (entry.sdl == keysym.sym && !(entry.keypad_without_num_lock && num_lock)) return entry.key;
   if (is_ctrl_letter(keysym)) return control_key(static_cast<char>(keysym.sym));
   return std::nullopt;
 }

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// SDL key presses that are not typed text, as the program's key codes.
+// SDL key presses that are not typed text, as the program's keys.
 #include <SDL.h>
 
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "screen/key.hpp"
 
 namespace zylo {
 
 // The key of a key press: RETURN, ESC, Backspace, Tab, the cursor keys, Ins,
 // Del (also on the keypad with Num Lock off) and Ctrl with a letter. Typed
 // characters come as text input instead, so nothing here for them.
-std::optional<std::string> key_of_key_press(const SDL_Keysym& keysym);
+std::optional<Key> key_of_key_press(const SDL_Keysym& keysym);
 
 // Ctrl (without Alt) held with a letter key, as SDL's modifier state says.
 bool is_ctrl_letter(const SDL_Keysym& keysym);

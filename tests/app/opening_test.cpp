@@ -6,6 +6,7 @@
 
 #include "forms/context.hpp"
 #include "app/main_cycle.hpp"
+#include "tests/support/keys.hpp"
 #include "zylometra_version.hpp"
 
 namespace zylo {
@@ -14,7 +15,7 @@ namespace {
 // Records the screen every time the program waits for a key, then hands over the next key.
 class RecordingHost : public KeyHost {
  public:
-  explicit RecordingHost(std::vector<std::string> keys) : keys_(std::move(keys)) {}
+  explicit RecordingHost(std::vector<Key> keys) : keys_(std::move(keys)) {}
   void idle(Screen& s) override {
     waits.push_back(s);
     if (next_ >= keys_.size()) throw ProgramStopped{};
@@ -23,7 +24,7 @@ class RecordingHost : public KeyHost {
   std::vector<Screen> waits;
 
  private:
-  std::vector<std::string> keys_;
+  std::vector<Key> keys_;
   size_t next_ = 0;
 };
 
@@ -79,7 +80,7 @@ TEST(Opening, WelcomeScreenCellByCell) {
 
 TEST(Opening, HelpScreenCellByCell) {
   ProgramContext ctx;
-  RecordingHost host({"a"});
+  RecordingHost host(char_keys("a"));
   ctx.screen.host = &host;
   EXPECT_THROW(run_program(ctx), ProgramStopped);
   ASSERT_EQ(host.waits.size(), 2u);
@@ -106,7 +107,7 @@ TEST(Opening, HelpScreenCellByCell) {
 
 TEST(Opening, KeysTypedAheadAndExtendedKeysPassBothScreens) {
   ProgramContext ctx;
-  ctx.screen.keys = {keys::up, keys::del};  // waiting before the welcome screen is drawn
+  ctx.screen.keys = {Key::up, Key::del};  // waiting before the welcome screen is drawn
   RecordingHost host({});
   ctx.screen.host = &host;
   EXPECT_THROW(run_program(ctx), ProgramStopped);
@@ -121,7 +122,7 @@ TEST(Opening, StartUpLoadsTheDefaults) {
   ctx.settings.curve_color = 3;
   ctx.settings.second_color = 14;
   ctx.request.over_old_graph = true;
-  ctx.screen.keys = {"a", "b"};
+  ctx.screen.keys = {char_key('a'), char_key('b')};
   RecordingHost host({});
   ctx.screen.host = &host;
   EXPECT_THROW(run_program(ctx), ProgramStopped);

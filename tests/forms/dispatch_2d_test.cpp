@@ -37,7 +37,7 @@ void dispatch_on(Dispatched& run, const PlotSettings& s) {
   SnapshotHost host;
   run.ctx->screen.host = &host;
   run.ctx->form.entry = 5;
-  run.ctx->form.last_key = "\x1b";
+  run.ctx->form.last_key = Key::esc;
   run.stage = plot_2d_from_settings(*run.ctx, s);
   run.ctx->screen.host = nullptr;
   run.shown = std::move(host.snapshot);
@@ -95,7 +95,7 @@ TEST(Validate2d, FirstFailingCheckSelectsItsEntryAndChangesNothingElse) {
     }
     EXPECT_EQ(run.stage, Stage::form_2d_current) << c.what;
     EXPECT_EQ(ctx.form.entry, c.entry) << c.what;
-    EXPECT_EQ(ctx.form.last_key, "%") << c.what;
+    EXPECT_EQ(ctx.form.last_key, Key::none) << c.what;
     EXPECT_EQ(ctx.screen.info.mode, 0) << "no mode switch: " << c.what;
     EXPECT_FALSE(run.shown) << "no key waited for: " << c.what;
     EXPECT_EQ(ctx.settings.curve_color, s.curve_color) << c.what;

@@ -33,13 +33,13 @@ struct Checked {
 // validate_3d on the settings; a plot is answered with keys.
 Checked check(const PlotSettings& s) {
   ProgramContext ctx;
-  testing::KeyFeeder keys(std::vector<std::string>(4, "a"));
+  testing::KeyFeeder keys(std::vector<Key>(4, char_key('a')));
   ctx.screen.host = &keys;
   ctx.form.entry = 7;
-  ctx.form.last_key = "x";
+  ctx.form.last_key = char_key('x');
   const Stage stage = plot_3d_from_settings(ctx, s);
   if (stage == Stage::form_3d_current) {
-    EXPECT_EQ(ctx.form.last_key, "%");
+    EXPECT_EQ(ctx.form.last_key, Key::none);
   }
   return {stage, ctx.form.entry, ctx.settings};
 }
@@ -157,7 +157,7 @@ TEST(Validate3d, NeitherSurfaceNorCurveRestarts) {
 
 TEST(Validate3d, RestartShowsTheWelcomeScreenWithDefaults) {
   ProgramContext ctx;
-  testing::KeyFeeder keys({"a", "a"});
+  testing::KeyFeeder keys(char_keys("aa"));
   ctx.screen.host = &keys;
   PlotSettings s = settings_3d(CoordKind::rectangular);
   s.draw_surface = "no ";
@@ -198,7 +198,7 @@ TEST(Validate3d, UnreadableTextWaitsForAKeyAndGoesBackToItsEntry) {
                   Row{CoordKind::rectangular, &PlotSettings::f_of_x, 1},
                   Row{CoordKind::rectangular, &PlotSettings::h_of_t, 7}}) {
     ProgramContext ctx;
-    testing::KeyFeeder keys({"a"});
+    testing::KeyFeeder keys({char_key('a')});
     ctx.screen.host = &keys;
     PlotSettings s = settings_3d(row.kind);
     s.draw_curve = "yes";

@@ -34,10 +34,10 @@ TEST(FieldTexts, PadTrimAndRead) {
 TEST(FieldTexts, TypingKeys) {
   std::string typing;
   for (int code = 1; code < 256; ++code)
-    if (is_typing_key(std::string(1, static_cast<char>(code)))) typing += static_cast<char>(code);
+    if (is_typing_key(char_key(static_cast<unsigned char>(code)))) typing += static_cast<char>(code);
   EXPECT_EQ(typing, " ()*+-./0123456789^abcdefghijklmnopqrstuvwxyz");
-  EXPECT_FALSE(is_typing_key(keys::left));
-  EXPECT_FALSE(is_typing_key(""));
+  EXPECT_FALSE(is_typing_key(Key::left));
+  EXPECT_FALSE(is_typing_key(Key::none));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct Wait {
 // Hands out the keys one per wait and stops the program when they are used up.
 class ProbeHost : public KeyHost {
  public:
-  ProbeHost(const ProgramContext& ctx, std::vector<std::string> keys) : ctx_(ctx), keys_(std::move(keys)) {}
+  ProbeHost(const ProgramContext& ctx, std::vector<Key> keys) : ctx_(ctx), keys_(std::move(keys)) {}
   void idle(Screen& s) override {
     waits.push_back({ctx_.form, ctx_.settings, s});
     if (next_ >= keys_.size()) throw ProgramStopped{};
@@ -39,15 +39,15 @@ class ProbeHost : public KeyHost {
 
  private:
   const ProgramContext& ctx_;
-  std::vector<std::string> keys_;
+  std::vector<Key> keys_;
   size_t next_ = 0;
 };
 
 // The keys of a script; a malformed script fails the test.
-inline std::vector<std::string> script_keys(std::string_view text) {
+inline std::vector<Key> script_keys(std::string_view text) {
   const ParsedScript parsed = parse_script(text);
   EXPECT_TRUE(parsed.ok()) << (parsed.error ? parsed.error->describe() : "");
-  return script_key_texts(parsed.script);
+  return parsed.script.keys;
 }
 
 // A program and the waits it went through.

@@ -3,40 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/screen.hpp"
+#include "tests/support/keys.hpp"
 
 namespace zylo {
 namespace {
 
-TEST(HostKeys, NamedKeys) {
-  EXPECT_EQ(key_of(HostKey::enter), "\r");
-  EXPECT_EQ(key_of(HostKey::escape), "\x1b");
-  EXPECT_EQ(key_of(HostKey::backspace), "\b");
-  EXPECT_EQ(key_of(HostKey::up), keys::up);
-  EXPECT_EQ(key_of(HostKey::down), keys::down);
-  EXPECT_EQ(key_of(HostKey::left), keys::left);
-  EXPECT_EQ(key_of(HostKey::right), keys::right);
-  EXPECT_EQ(key_of(HostKey::insert), keys::ins);
-  EXPECT_EQ(key_of(HostKey::del), keys::del);
-}
-
-TEST(HostKeys, ControlLetters) {
-  EXPECT_EQ(control_key('a'), "\x01");
-  EXPECT_EQ(control_key('g'), "\x07");
-  EXPECT_EQ(control_key('t'), "\x14");
-  EXPECT_EQ(control_key('V'), "\x16");
-  EXPECT_EQ(control_key('z'), "\x1a");
-  EXPECT_FALSE(control_key('1'));
-  EXPECT_FALSE(control_key('@'));
-  EXPECT_FALSE(control_key('['));
-}
-
 TEST(HostKeys, TypedTextBecomesEightBitKeys) {
-  EXPECT_EQ(keys_of_text("ab"), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(keys_of_text("\xC3\xA9\xC2\xB0"), (std::vector<std::string>{"\xE9", "\xB0"}));
+  EXPECT_EQ(keys_of_text("ab"), char_keys("ab"));
+  EXPECT_EQ(keys_of_text("\xC3\xA9\xC2\xB0"), char_keys("\xE9\xB0"));
   // Characters the display cannot show have no key.
-  EXPECT_EQ(keys_of_text("x\xE2\x82\xACy"), (std::vector<std::string>{"x", "y"}));
-  EXPECT_EQ(keys_of_text("\xF0\x9F\x98\x80"), std::vector<std::string>{});
+  EXPECT_EQ(keys_of_text("x\xE2\x82\xACy"), char_keys("xy"));
+  EXPECT_EQ(keys_of_text("\xF0\x9F\x98\x80"), std::vector<Key>{});
 }
 
 TEST(HostKeys, MalformedUtf8CountsByteByByte) {

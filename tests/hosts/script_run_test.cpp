@@ -60,7 +60,7 @@ TEST(ScriptRun, KeyTypedAheadIsTakenByTheFirstWait) {
 
   // A key already in the keyboard buffer when the program starts does the same.
   ProgramContext ctx;
-  ctx.screen.keys.push_back("x");
+  ctx.screen.keys.push_back(char_key('x'));
   MemoryPictureSink pictures;
   run_script(ctx, Script{}, pictures);
   ASSERT_NE(pictures.find("final"), nullptr);

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/keys.hpp"
+
 namespace zylo {
 namespace {
 
-ScriptItem key(std::string code) { return {ScriptItem::Kind::key, std::move(code)}; }
-ScriptItem snap(std::string name) { return {ScriptItem::Kind::snap, std::move(name)}; }
+ScriptItem key(Key k) { return {ScriptItem::Kind::key, k, ""}; }
+ScriptItem key(char c) { return key(char_key(static_cast<unsigned char>(c))); }
+ScriptItem snap(std::string name) { return {ScriptItem::Kind::snap, Key::none, std::move(name)}; }
 
 std::vector<ScriptItem> items_of(std::string_view text) {
   const ParsedScript parsed = parse_script(text);
@@ -25,31 +28,29 @@ struct ParseCase {
 };
 
 TEST(ScriptParse, EveryRule) {
-  const std::string nul(1, '\0');
   const std::vector<ParseCase> cases = {
       {"", {}},
-      {"sin x", {key("s"), key("i"), key("n"), key(" "), key("x")}},
-      {"a\nb\r\nc\rd", {key("a"), key("b"), key("c"), key("d")}},
+      {"sin x", {key('s'), key('i'), key('n'), key(' '), key('x')}},
+      {"a\nb\r\nc\rd", {key('a'), key('b'), key('c'), key('d')}},
       {"\n\n", {}},
-      {"<esc><ret><bs>", {key("\x1b"), key("\r"), key("\b")}},
+      {"<esc><ret><bs>", {key(Key::esc), key(Key::ret), key(Key::backspace)}},
       {"<up><down><left><right><ins><del>",
-       {key(nul + char(72)), key(nul + char(80)), key(nul + char(75)), key(nul + char(77)), key(nul + char(82)),
-        key(nul + char(83))}},
-      {"<^a><^g><^t><^v><^z>", {key("\x01"), key("\x07"), key("\x14"), key("\x16"), key("\x1a")}},
-      {"<lt>", {key("<")}},
-      {">", {key(">")}},
-      {"<lt>esc>", {key("<"), key("e"), key("s"), key("c"), key(">")}},
-      {"a<snap help>b", {key("a"), snap("help"), key("b")}},
+       {key(Key::up), key(Key::down), key(Key::left), key(Key::right), key(Key::ins), key(Key::del)}},
+      {"<^a><^g><^t><^v><^z>", {key(*control_key('a')), key(Key::ctrl_g), key(Key::ctrl_t), key(Key::ctrl_v), key(*control_key('z'))}},
+      {"<lt>", {key('<')}},
+      {">", {key('>')}},
+      {"<lt>esc>", {key('<'), key('e'), key('s'), key('c'), key('>')}},
+      {"a<snap help>b", {key('a'), snap("help"), key('b')}},
       {"<snap A-z_09><snap x>", {snap("A-z_09"), snap("x")}},
       // Line ends are ignored everywhere, also inside a split name.
-      {"<es\nc><snap lo\r\nng>", {key("\x1b"), snap("long")}},
+      {"<es\nc><snap lo\r\nng>", {key(Key::esc), snap("long")}},
       // A character beyond ASCII is one key of the display's 8-bit set.
-      {"\xC3\xA9", {key("\xE9")}},
+      {"\xC3\xA9", {key('\xE9')}},
       // A byte that is not UTF-8 is typed as itself.
-      {"\xE9x", {key("\xE9"), key("x")}},
-      {"\t", {key("\t")}},
+      {"\xE9x", {key('\xE9'), key('x')}},
+      {"\t", {key(Key::tab)}},
       // A NUL typed as itself stays one key, even before a scan code's byte.
-      {std::string("\0H", 2), {key(nul), key("H")}},
+      {std::string("\0H", 2), {key('\0'), key('H')}},
   };
   for (const ParseCase& c : cases) EXPECT_EQ(items_of(c.text), c.items) << c.text;
 }
@@ -104,8 +105,8 @@ TEST(ScriptParse, PictureNames) {
 }
 
 // A program that only waits for keys, recording each one.
-std::vector<std::string> wait_keys(Screen& s, int count) {
-  std::vector<std::string> got;
+std::vector<Key> wait_keys(Screen& s, int count) {
+  std::vector<Key> got;
   for (int i = 0; i < count; ++i) got.push_back(wait_key(s));
   return got;
 }
@@ -113,22 +114,24 @@ std::vector<std::string> wait_keys(Screen& s, int count) {
 // Writing keys down is the inverse of reading: every key a script can give
 // reads back as itself, alone and in a line of others.
 TEST(ScriptWrite, EveryKeyReadsBackAsItself) {
-  std::vector<std::string> keys = {keys::up, keys::down, keys::left, keys::right, keys::ins, keys::del};
-  for (int code = 1; code < 256; ++code) keys.emplace_back(1, static_cast<char>(code));
-  for (const std::string& k : keys) {
+  std::vector<Key> keys = {Key::up, Key::down, Key::left, Key::right, Key::ins, Key::del};
+  for (int code = 1; code < 256; ++code) keys.push_back(char_key(static_cast<unsigned char>(code)));
+  for (const Key k : keys) {
     const std::optional<std::string> text = script_text_of_key(k);
-    ASSERT_TRUE(text) << int(static_cast<unsigned char>(k.back()));
+    ASSERT_TRUE(text) << key_code(k);
     EXPECT_EQ(items_of(*text), std::vector<ScriptItem>{key(k)}) << *text;
   }
-  EXPECT_EQ(script_text_of_key("<"), "<lt>");
-  EXPECT_EQ(script_text_of_key("\r"), "<ret>");
-  EXPECT_FALSE(script_text_of_key(std::string(1, '\0')));
+  EXPECT_EQ(script_text_of_key(char_key('<')), "<lt>");
+  EXPECT_EQ(script_text_of_key(Key::ret), "<ret>");
+  EXPECT_EQ(script_text_of_key(Key::ctrl_v), "<^v>");
+  EXPECT_FALSE(script_text_of_key(char_key(0)));
+  EXPECT_FALSE(script_text_of_key(Key::none));
 
   std::vector<ScriptItem> all;
-  for (const std::string& k : keys) all.push_back(key(k));
-  EXPECT_EQ(items_of(script_of_key_lines({keys, {"a"}})), [&] {
+  for (const Key k : keys) all.push_back(key(k));
+  EXPECT_EQ(items_of(script_of_key_lines({keys, {char_key('a')}})), [&] {
     auto with_a = all;
-    with_a.push_back(key("a"));
+    with_a.push_back(key('a'));
     return with_a;
   }());
 }
@@ -141,12 +144,12 @@ TEST(ScriptHost, HandsOneKeyPerReadAndPicturesBeforeTheNextKey) {
   Screen s;
   s.host = &host;
 
-  EXPECT_EQ(read_key(s), "a");
+  EXPECT_EQ(read_key(s), char_key('a'));
   EXPECT_TRUE(s.keys.empty()) << "only one key is typed ahead at a time";
   EXPECT_TRUE(sink.pictures.empty()) << "a picture waits until the program next waits";
 
   print_text(s, "after a");
-  EXPECT_EQ(read_key(s), "b");
+  EXPECT_EQ(read_key(s), char_key('b'));
   ASSERT_EQ(sink.pictures.size(), 1u);
   EXPECT_EQ(sink.pictures[0].first, "one");
   EXPECT_EQ(text_row(sink.pictures[0].second, 1).substr(0, 7), "after a");
@@ -168,8 +171,8 @@ TEST(ScriptHost, KeysAlreadyTypedAheadComeFirst) {
   ScriptHost host(parsed.script, sink);
   Screen s;
   s.host = &host;
-  s.keys.push_back("w");
-  EXPECT_EQ(wait_keys(s, 3), (std::vector<std::string>{"w", "x", "y"}));
+  s.keys.push_back(char_key('w'));
+  EXPECT_EQ(wait_keys(s, 3), char_keys("wxy"));
   EXPECT_THROW(wait_key(s), ProgramStopped);
 }
 

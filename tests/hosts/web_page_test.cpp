@@ -9,6 +9,7 @@
 
 #include "screen/screen.hpp"
 #include "hosts/web/browser_keys.hpp"
+#include "tests/support/keys.hpp"
 #include "hosts/web/page_frame.hpp"
 
 namespace zylo {
@@ -16,20 +17,20 @@ namespace {
 
 struct BrowserKeyCase {
   const char* event;
-  std::vector<std::string> keys;
+  std::vector<Key> keys;
 };
 
 TEST(BrowserKeys, EventsGiveTheProgramsKeyCodes) {
   const BrowserKeyCase cases[] = {
-      {"key:Enter", {keys::ret}},          {"key:Escape", {keys::esc}},
-      {"key:Backspace", {keys::backspace}}, {"key:Tab", {"\t"}},
-      {"key:ArrowUp", {keys::up}},          {"key:ArrowDown", {keys::down}},
-      {"key:ArrowLeft", {keys::left}},      {"key:ArrowRight", {keys::right}},
-      {"key:Insert", {keys::ins}},          {"key:Delete", {keys::del}},
-      {"ctrl:v", {"\x16"}},                 {"ctrl:G", {"\x07"}},
-      {"ctrl:t", {"\x14"}},                 {"text:x", {"x"}},
-      {"text: ", {" "}},                    {"text:<", {"<"}},
-      {"text:\xC3\xA9", {"\xE9"}},  // é is one key of the 8-bit character set
+      {"key:Enter", {Key::ret}},          {"key:Escape", {Key::esc}},
+      {"key:Backspace", {Key::backspace}}, {"key:Tab", {Key::tab}},
+      {"key:ArrowUp", {Key::up}},          {"key:ArrowDown", {Key::down}},
+      {"key:ArrowLeft", {Key::left}},      {"key:ArrowRight", {Key::right}},
+      {"key:Insert", {Key::ins}},          {"key:Delete", {Key::del}},
+      {"ctrl:v", {Key::ctrl_v}},           {"ctrl:G", {Key::ctrl_g}},
+      {"ctrl:t", {Key::ctrl_t}},           {"text:x", char_keys("x")},
+      {"text: ", char_keys(" ")},          {"text:<", char_keys("<")},
+      {"text:\xC3\xA9", char_keys("\xE9")},  // é is one key of the 8-bit character set
   };
   for (const BrowserKeyCase& c : cases) EXPECT_EQ(keys_of_browser_event(c.event), c.keys) << c.event;
 }

@@ -87,7 +87,7 @@ TEST(FinishPlot, CaptionIsNotPartOfTheSavedPicture) {
 
 TEST(FinishPlot, AnExtendedKeyEndsThePlotToo) {
   auto ctx = plot_context(kDisplayCases[2], CoordKind::polar);
-  ctx->screen.keys.push_back(keys::up);
+  ctx->screen.keys.push_back(Key::up);
   finish_plot(plot_parts(*ctx), CoordKind::polar);
   EXPECT_EQ(ctx->screen.info.mode, 0);
 }

@@ -71,7 +71,7 @@ class SnapshotHost : public KeyHost {
  public:
   void idle(Screen& s) override {
     if (!snapshot) snapshot = std::make_unique<Screen>(s);
-    s.keys.push_back("\r");
+    s.keys.push_back(Key::ret);
   }
   std::unique_ptr<Screen> snapshot;
 };

@@ -81,7 +81,7 @@ inline bool all_lit_pixels_on(const Screen& s, ScreenPoint a, ScreenPoint b) {
 // program when the keys are used up.
 class RecordingKeys : public KeyHost {
  public:
-  explicit RecordingKeys(std::vector<std::string> keys) : keys_(std::move(keys)) {}
+  explicit RecordingKeys(std::vector<Key> keys) : keys_(std::move(keys)) {}
   void idle(Screen& s) override {
     Screen copy = s;
     copy.host = nullptr;
@@ -92,7 +92,7 @@ class RecordingKeys : public KeyHost {
   std::vector<Screen> at_wait;  // the screen as each wait found it
 
  private:
-  std::vector<std::string> keys_;
+  std::vector<Key> keys_;
   size_t next_ = 0;
 };
 

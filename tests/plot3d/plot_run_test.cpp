@@ -28,7 +28,7 @@ PlotSettings settings_3d(CoordKind kind, const char* display = "ega") {
 // A 3-D plot from the settings, answering both waits with a key.
 struct PlotRun {
   ProgramContext ctx;
-  RecordingKeys keys{std::vector<std::string>(40, "a")};
+  RecordingKeys keys{std::vector<Key>(40, char_key('a'))};
   Stage stage = Stage::ended;
   PlotRun() { ctx.screen.host = &keys; }
   Stage run(const PlotSettings& s) { return stage = plot_3d_from_settings(ctx, s); }

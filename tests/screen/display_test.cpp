@@ -201,15 +201,15 @@ TEST(Regions, RestoringAPictureFromAnotherModeNeverFails) {
 
 TEST(Keys, ReadKeyTakesTypedAheadKeysInOrderAndIsEmptyOtherwise) {
   Screen s;
-  EXPECT_EQ(read_key(s), "");
-  s.keys.push_back("a");
-  s.keys.push_back(keys::up);
-  EXPECT_EQ(read_key(s), "a");
-  EXPECT_EQ(read_key(s), keys::up);
-  EXPECT_EQ(read_key(s), "");
-  testing::KeyFeeder feeder({"z"});
+  EXPECT_EQ(read_key(s), Key::none);
+  s.keys.push_back(char_key('a'));
+  s.keys.push_back(Key::up);
+  EXPECT_EQ(read_key(s), char_key('a'));
+  EXPECT_EQ(read_key(s), Key::up);
+  EXPECT_EQ(read_key(s), Key::none);
+  testing::KeyFeeder feeder({char_key('z')});
   s.host = &feeder;
-  EXPECT_EQ(wait_key(s), "z");
+  EXPECT_EQ(wait_key(s), char_key('z'));
   EXPECT_THROW(wait_key(s), ProgramStopped);
 }
 

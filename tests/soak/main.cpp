@@ -15,6 +15,7 @@
 
 #include "forms/context.hpp"
 #include "app/main_cycle.hpp"
+#include "hosts/script.hpp"
 #include "tests/soak/invariants.hpp"
 
 namespace zylo::soak {
@@ -22,40 +23,22 @@ namespace zylo::soak {
 namespace {
 
 // Keys that matter come often; a plot is one ESC away at any time.
-const std::string kUp = keys::up, kDown = keys::down, kLeft = keys::left, kRight = keys::right;
-const std::string kIns = keys::ins, kDel = keys::del;
-
-std::string pick_key(std::mt19937_64& rng) {
-  static const std::string moves[] = {kUp, kDown, kUp, kDown, kDown, kLeft, kRight};
-  static const std::string editing[] = {"\x16", "\x07", "\x14", "\b", kDel, kIns};
+Key pick_key(std::mt19937_64& rng) {
+  static constexpr Key moves[] = {Key::up, Key::down, Key::up, Key::down, Key::down, Key::left, Key::right};
+  static constexpr Key editing[] = {Key::ctrl_v, Key::ctrl_g, Key::ctrl_t, Key::backspace, Key::del, Key::ins};
   static const char* const words = "sincotaxyuvqrelgbphm";
   static const char* const symbols = "0123456789+-*/^(). ";
   std::uniform_int_distribution<int> percent(0, 99);
   const int roll = percent(rng);
   auto any = [&rng](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
   if (roll < 30) return moves[any(std::size(moves))];
-  if (roll < 42) return "\r";
-  if (roll < 46) return "\x1b";
+  if (roll < 42) return Key::ret;
+  if (roll < 46) return Key::esc;
   if (roll < 56) return editing[any(std::size(editing))];
-  if (roll < 78) return std::string(1, words[any(std::strlen(words))]);
-  if (roll < 98) return std::string(1, symbols[any(std::strlen(symbols))]);
-  return std::string(1, static_cast<char>(std::uniform_int_distribution<int>(1, 126)(rng)));
-}
-
-// The key as zylometra-snap reads it.
-std::string script_text(const std::string& key) {
-  static const struct { const std::string* key; const char* name; } kNamed[] = {
-      {&kUp, "<up>"}, {&kDown, "<down>"}, {&kLeft, "<left>"}, {&kRight, "<right>"}, {&kIns, "<ins>"}, {&kDel, "<del>"}};
-  for (const auto& named : kNamed)
-    if (key == *named.key) return named.name;
-  const unsigned char c = static_cast<unsigned char>(key[0]);
-  if (c == 13) return "<ret>";
-  if (c == 27) return "<esc>";
-  if (c == 8) return "<bs>";
-  if (c == '<') return "<lt>";
-  if (c >= 1 && c <= 26) return std::string("<^") + static_cast<char>('a' + c - 1) + ">";
-  if (c == '\n' || c == '\r') return "<ret>";
-  return key;
+  const auto typed = [](char c) { return char_key(static_cast<unsigned char>(c)); };
+  if (roll < 78) return typed(words[any(std::strlen(words))]);
+  if (roll < 98) return typed(symbols[any(std::strlen(symbols))]);
+  return char_key(static_cast<unsigned char>(std::uniform_int_distribution<int>(1, 126)(rng)));
 }
 
 struct Options {
@@ -76,8 +59,8 @@ class SoakHost : public KeyHost {
       fail("one key drew more than the work bound allows");
     if (!problem.empty()) fail(problem);
     if (index_ >= options_.keys) throw ProgramStopped{};
-    const std::string key = pick_key(rng_);
-    script_ += script_text(key);
+    const Key key = pick_key(rng_);
+    script_ += script_text_of_key(key).value_or("");
     s.keys.push_back(key);
     pixels_at_last_key_ = s.pixels_drawn;
     ++index_;

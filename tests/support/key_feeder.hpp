@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "screen/screen.hpp"
+#include "tests/support/keys.hpp"
 
 namespace zylo::testing {
 
 class KeyFeeder : public KeyHost {
  public:
-  explicit KeyFeeder(std::vector<std::string> keys) : keys_(std::move(keys)) {}
+  explicit KeyFeeder(std::vector<Key> keys) : keys_(std::move(keys)) {}
   void idle(Screen& s) override {
     if (next_ >= keys_.size()) throw ProgramStopped{};
     s.keys.push_back(keys_[next_++]);
@@ -19,7 +20,7 @@ class KeyFeeder : public KeyHost {
   size_t used() const { return next_; }
 
  private:
-  std::vector<std::string> keys_;
+  std::vector<Key> keys_;
   size_t next_ = 0;
 };
 
