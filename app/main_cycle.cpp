@@ -33,6 +33,7 @@ Stage run_stage(ProgramContext& ctx, Stage stage) {
 
 Stage run_opening(ProgramContext& ctx) {
   Screen& s = ctx.screen;
+  note_milestone(s, Milestone::opening);
   ctx.form.last_key = Key::none;
   reset_text_mode(s);
   set_color(s, 11, 1);

@@ -18,7 +18,7 @@ struct NamedKey {
 constexpr NamedKey kNamedKeys[] = {
     {"esc", Key::esc},     {"ret", Key::ret},   {"bs", Key::backspace}, {"up", Key::up},
     {"down", Key::down},   {"left", Key::left}, {"right", Key::right},  {"ins", Key::ins},
-    {"del", Key::del},     {"lt", char_key('<')},
+    {"del", Key::del},     {"pgup", Key::page_up}, {"pgdn", Key::page_down}, {"lt", char_key('<')},
 };
 
 // Ctrl with a letter is written <^a> to <^z>.
@@ -67,7 +67,11 @@ struct BracketMeaning {
   std::string problem;
 };
 
+// The body of a framing element: "<lesson>" gives "lesson".
+std::string_view body_of(std::string_view element) { return element.substr(1, element.size() - 2); }
+
 BracketMeaning meaning_of(const std::string& body) {
+  if (body == body_of(kStepMark)) return {ScriptItem{ScriptItem::Kind::step, Key::none, ""}, ""};
   for (const NamedKey& named : kNamedKeys)
     if (body == named.name) return {ScriptItem{ScriptItem::Kind::key, named.key, ""}, ""};
   if (body.size() == 2 && body.starts_with(kControlPrefix) && body[1] >= 'a' && body[1] <= 'z')
@@ -101,11 +105,13 @@ std::string code_point_text(char32_t code_point) {
 }
 
 void append(Script& script, const ScriptItem& item) {
-  if (item.kind == ScriptItem::Kind::key)
-    script.keys.push_back(item.key);
-  else
-    script.snaps.push_back(ScriptSnap{script.keys.size(), item.name});
+  switch (item.kind) {
+    case ScriptItem::Kind::key: script.keys.push_back(item.key); break;
+    case ScriptItem::Kind::snap: script.snaps.push_back(ScriptSnap{script.keys.size(), item.name}); break;
+    case ScriptItem::Kind::step: script.steps.push_back(script.keys.size()); break;
+  }
 }
+
 
 }  // namespace
 
@@ -151,10 +157,13 @@ bool valid_picture_name(std::string_view name) {
 
 std::vector<ScriptItem> script_items(const Script& script) {
   std::vector<ScriptItem> items;
-  size_t snap = 0;
+  size_t snap = 0, step = 0;
   for (size_t key = 0; key <= script.keys.size(); ++key) {
+    // At one place pictures come first: a picture asked for before a step mark is of its graph.
     for (; snap < script.snaps.size() && script.snaps[snap].before_key == key; ++snap)
       items.push_back(ScriptItem{ScriptItem::Kind::snap, Key::none, script.snaps[snap].name});
+    for (; step < script.steps.size() && script.steps[step] == key; ++step)
+      items.push_back(ScriptItem{ScriptItem::Kind::step, Key::none, ""});
     if (key < script.keys.size()) items.push_back(ScriptItem{ScriptItem::Kind::key, script.keys[key], ""});
   }
   return items;
@@ -164,15 +173,28 @@ ParsedScript parse_script(std::string_view text) {
   ParsedScript parsed;
   parsed.script.keys.reserve(text.size());  // at most one key a byte: no growth, no copies
   ScriptReader reader(text);
-  while (!reader.done()) {
+  bool first = true;
+  for (; !reader.done(); first = false) {
     const int line = reader.line(), column = reader.column();
     auto fail = [&](std::string message) {
       parsed.error = ScriptError{line, column, std::move(message)};
       return parsed;
     };
+    if (parsed.script.whole) return fail("nothing may follow " + std::string(kLessonEnd));
     if (reader.rest()[0] == '<') {
       const std::optional<std::string> body = read_bracket_body(reader);
+      // A lesson file cut short in an element is cut short, not malformed.
+      if (!body && parsed.script.lesson_file) return parsed;
       if (!body) return fail("'<' without a closing '>' (write <lt> for the key '<')");
+      if (*body == body_of(kLessonEnd)) {
+        parsed.script.whole = true;
+        continue;
+      }
+      if (*body == body_of(kLessonStart)) {
+        if (!first) return fail(std::string(kLessonStart) + " may only begin a lesson file");
+        parsed.script.lesson_file = true;
+        continue;
+      }
       BracketMeaning meaning = meaning_of(*body);
       if (!meaning.item) return fail(meaning.problem);
       append(parsed.script, *meaning.item);

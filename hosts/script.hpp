@@ -8,6 +8,11 @@
 // <down>, <left>, <right>, <ins>, <del>, <^a> to <^z>, <lt> for '<') or ask for
 // a picture (<snap NAME>, NAME of letters, digits, '-' and '_'). Anything else
 // in angle brackets is an error.
+//
+// A lesson (hosts/lesson_keys.hpp) is a script with steps: <step> ends one,
+// after a finished graph; <pgdn> and <pgup> are the keys that step it. A
+// lesson file as the programs write it starts with <lesson> and ends with
+// <end>, so that one cut short is known; a script without them runs as any.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -32,11 +37,21 @@ struct ScriptSnap {
 struct Script {
   std::vector<Key> keys;          // in the order they are typed; two bytes a key, as a script may hold millions
   std::vector<ScriptSnap> snaps;  // in the order they are taken
+  std::vector<std::size_t> steps;  // each <step>: how many keys come before it
+  bool lesson_file = false;        // begins with <lesson>: written by the programs
+  bool whole = false;              // ends with <end>
+  // A lesson file the programs wrote that lost its end: nothing of it may run.
+  bool cut_short() const { return lesson_file && !whole; }
 };
 
-// A script as one list of keys and pictures, in the order the script has them.
+// The elements that frame a lesson file.
+inline constexpr std::string_view kLessonStart = "<lesson>";
+inline constexpr std::string_view kLessonEnd = "<end>";
+inline constexpr std::string_view kStepMark = "<step>";
+
+// A script as one list of keys, pictures and steps, in the order the script has them.
 struct ScriptItem {
-  enum class Kind { key, snap };
+  enum class Kind { key, snap, step };
   Kind kind = Kind::key;
   Key key = Key::none;  // a key
   std::string name;     // a picture's name

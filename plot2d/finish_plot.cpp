@@ -50,6 +50,7 @@ void finish_plot(const PlotParts& plot, CoordKind kind) {
   locate(screen, 23, 1);
   if (plot.display.kind == DisplayKind::ega) set_color(screen, kCaptionColor);
   write_caption(screen, caption(plot.settings, kind), LineEnd::end);
+  note_milestone(screen, Milestone::graph_shown);
   wait_key(screen);
   reset_text_mode(screen);
 }

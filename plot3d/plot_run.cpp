@@ -113,6 +113,7 @@ void finish_3d_plot(const PlotParts& plot, Graph3d graph) {
     locate(screen, 24, 1);
     write_caption(screen, curve_caption(s), LineEnd::keep);
   }
+  note_milestone(screen, Milestone::graph_shown);
   wait_key(screen);
   if (display(plot) != DisplayKind::ega) {
     reset_text_mode(screen);

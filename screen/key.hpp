@@ -25,9 +25,11 @@ enum class Key : std::uint16_t {
   esc = 27,
   // extended keys
   up = kExtendedKey + 72,
+  page_up = kExtendedKey + 73,  // steps a lesson back; the hosts keep it from the program
   left = kExtendedKey + 75,
   right = kExtendedKey + 77,
   down = kExtendedKey + 80,
+  page_down = kExtendedKey + 81,  // steps a lesson on; the hosts keep it from the program
   ins = kExtendedKey + 82,
   del = kExtendedKey + 83,
   // no key: none waits, or none has been dispatched since start-up or ESC

@@ -163,6 +163,10 @@ void flash_text(Screen& s, int row, int column, int length) {
   s.flash = TextFlash{row, column, length, s.flash.count + 1};
 }
 
+void note_milestone(Screen& s, Milestone reached) {
+  if (s.host) s.host->milestone(s, reached);
+}
+
 Key read_key(Screen& s) {
   if (s.keys.empty() && s.host) s.host->idle(s);
   if (s.keys.empty()) return Key::none;

@@ -45,6 +45,12 @@ struct PixelBuffer {
   bool empty() const { return width <= 0 || height <= 0; }
 };
 
+// Moments of the program that a host keeping a lesson wants to know of.
+enum class Milestone {
+  opening,      // the program starts (or starts again) from its welcome screen
+  graph_shown,  // a graph is finished and waits for its last key
+};
+
 struct Screen;
 
 // The host side of the keyboard. read_key calls `idle` when no key waits; the
@@ -55,6 +61,7 @@ class KeyHost {
  public:
   virtual ~KeyHost() = default;
   virtual void idle(Screen& screen) = 0;
+  virtual void milestone(Screen& /*screen*/, Milestone /*reached*/) {}
 };
 
 struct ProgramStopped {};
@@ -109,6 +116,8 @@ void print_number(Screen& s, float value);  // a single-precision value: at most
 void print_using(Screen& s, std::string_view picture, double value);
 
 // --- keyboard ---
+// Tells the host (if any) that the program reached a milestone.
+void note_milestone(Screen& s, Milestone reached);
 // At once: the oldest key typed ahead, or Key::none if no key waits.
 Key read_key(Screen& s);
 // Calls read_key until a key arrives and returns it.

@@ -4,6 +4,7 @@
 //
 //   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] SCRIPT_FILE|-
 //   zylometra-snap [--out DIR] [--png native|shown] [--svg] [--print] [--setup-out FILE] --keys 'SCRIPT TEXT'
+//   zylometra-snap [OPTION]... --open LESSON_FILE [SCRIPT_FILE | --keys 'SCRIPT TEXT']
 //   zylometra-snap --help | --version
 //
 // A script is at most zylo::kLargestScriptBytes (16 MiB) long.
@@ -23,6 +24,7 @@
 #include <system_error>
 
 #include "hosts/command_line.hpp"
+#include "hosts/lesson_keys.hpp"
 #include "hosts/script_file.hpp"
 #include "hosts/setup_file.hpp"
 #include "hosts/snap/script_run.hpp"
@@ -36,6 +38,8 @@ struct Arguments {
   bool png_given = false;
   zylo::ScriptSource script;
   std::optional<std::string> setup_out;    // where the set-up at the end goes
+  std::optional<std::string> lesson_out;   // where the lesson of the run goes
+  std::optional<std::string> open;         // a lesson the script's keys are typed to
 };
 
 std::string set_out(Arguments& args, const std::string& dir) {
@@ -71,6 +75,20 @@ std::string set_setup_out(Arguments& args, const std::string& path) {
   return "";
 }
 
+std::string set_lesson_out(Arguments& args, const std::string& path) {
+  if (args.lesson_out) return "--lesson-out given twice";
+  if (path.empty()) return "--lesson-out needs a file name";
+  args.lesson_out = path;
+  return "";
+}
+
+std::string set_open(Arguments& args, const std::string& path) {
+  if (args.open) return "--open given twice";
+  if (path.empty()) return "--open needs a file name";
+  args.open = path;
+  return "";
+}
+
 constexpr zylo::Option<Arguments> kOptions[] = {
     {{"--out", "DIR", "write the pictures into DIR, made if missing (default: .)"}, set_out},
     {{"--keys", "'SCRIPT TEXT'", "take the script from the command line instead of a file"},
@@ -79,15 +97,21 @@ constexpr zylo::Option<Arguments> kOptions[] = {
     {{"--svg", "", "also write NAME.svg, the display as vector shapes"}, set_svg},
     {{"--print", "", "PNG and SVG on white, with colours that show on paper"}, set_print},
     {{"--setup-out", "FILE", "at the end, write to FILE the keys that rebuild both forms"}, set_setup_out},
+    {{"--lesson-out", "FILE", "at the end, write to FILE the lesson of the run, as F2 saves it"}, set_lesson_out},
+    {{"--open", "LESSON_FILE", "open a lesson as zylometra LESSON_FILE does; the script is then the user's keys"},
+     set_open},
 };
 
 const zylo::ProgramAbout kAbout{
     "zylometra-snap",
-    {"[OPTION]... SCRIPT_FILE", "[OPTION]... --keys 'SCRIPT TEXT'"},
+    {"[OPTION]... SCRIPT_FILE", "[OPTION]... --keys 'SCRIPT TEXT'",
+     "[OPTION]... --open LESSON_FILE [SCRIPT_FILE | --keys 'SCRIPT TEXT']"},
     "Runs the ZYLOMETRA plotter without a window, typing the keys of a script, and\n"
     "writes pictures of its display: NAME.png, NAME.pgm (attributes), NAME.txt (the\n"
     "character grid) and NAME.attr for each <snap NAME>, and final.* when the script\n"
-    "is used up. A SCRIPT_FILE of - is read from standard input. Exit status: 0\n"
+    "is used up. With --open the lesson's first step is typed ahead, and the script\n"
+    "steps it with <pgdn> and <pgup>. A SCRIPT_FILE of - is read from standard\n"
+    "input. Exit status: 0\n"
     "when the run ended, 2 for a malformed script or unusable arguments (nothing\n"
     "runs), 1 for any other failure."};
 
@@ -103,20 +127,36 @@ bool write_file(const std::string& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
-int finish_run(const Arguments& args, const zylo::ProgramContext& program, const zylo::RunResult& result);
+int finish_run(const Arguments& args, const zylo::ProgramContext& program, const zylo::LessonKeys& lesson,
+               const zylo::RunResult& result);
+
+// The lesson of --open; "" or why it cannot be opened.
+std::string open_lesson(const std::string& path, zylo::LessonKeys& lesson) {
+  zylo::LoadedScript loaded = zylo::load_script(std::nullopt, path);
+  if (!loaded.problem.empty()) return loaded.problem;
+  if (loaded.script.cut_short()) return zylo::incomplete_lesson_message(path);
+  lesson.open(std::make_shared<const zylo::Script>(std::move(loaded.script)));
+  return "";
+}
 
 int run(int argc, char** argv) {
   Arguments args;
   zylo::CommandOutcome outcome =
       zylo::read_command_line<Arguments>(kOptions, argc, argv, args, zylo::script_file_operand<Arguments>);
-  if (outcome.action == zylo::CommandAction::run && !args.script.given())
+  if (outcome.action == zylo::CommandAction::run && !args.script.given() && !args.open)
     outcome = {zylo::CommandAction::refuse, "no script: give a SCRIPT_FILE or --keys"};
   if (const int status = zylo::answer_command_line(outcome, kAbout, zylo::option_helps<Arguments>(kOptions));
       status >= 0)
     return status;
 
-  const zylo::LoadedScript loaded = zylo::load_script(args.script.keys, args.script.script_file.value_or(""));
+  zylo::LessonKeys lesson;
+  if (args.open)
+    if (const std::string problem = open_lesson(*args.open, lesson); !problem.empty()) return fail(2, problem);
+  zylo::LoadedScript loaded;
+  if (args.script.given()) loaded = zylo::load_script(args.script.keys, args.script.script_file.value_or(""));
   if (!loaded.problem.empty()) return fail(2, loaded.problem);
+  if (loaded.script.cut_short())
+    return fail(2, zylo::incomplete_lesson_message(args.script.script_file.value_or("--keys")));
 
   std::error_code error;
   std::filesystem::create_directories(args.out_dir, error);
@@ -132,16 +172,20 @@ int run(int argc, char** argv) {
   auto end_here = [&](const std::string& problem) {
     zylo::RunResult stopped;
     stopped.error = problem;
-    std::_Exit(finish_run(args, *program, stopped));
+    std::_Exit(finish_run(args, *program, lesson, stopped));
   };
-  return finish_run(args, *program, zylo::run_script(*program, loaded.script, pictures, zylo::run_program, end_here));
+  return finish_run(args, *program, lesson,
+                    zylo::run_script(*program, loaded.script, pictures, zylo::run_program, end_here, &lesson));
 }
 
-// What follows a run: its problem, the set-up file, the program's last words.
-int finish_run(const Arguments& args, const zylo::ProgramContext& program, const zylo::RunResult& result) {
+// What follows a run: its problem, the set-up and lesson files, the program's last words.
+int finish_run(const Arguments& args, const zylo::ProgramContext& program, const zylo::LessonKeys& lesson,
+               const zylo::RunResult& result) {
   if (!result.error.empty()) return fail(1, result.error);
   if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(program)))
     return fail(1, "cannot write the set-up file " + *args.setup_out);
+  if (args.lesson_out && !write_file(*args.lesson_out, lesson.record().text()))
+    return fail(1, "cannot write the lesson file " + *args.lesson_out);
   if (std::fflush(stdout) != 0) return fail(1, "cannot write to standard output");
   return 0;
 }

@@ -24,13 +24,19 @@ const Screen* MemoryPictureSink::find(std::string_view name) const {
 }
 
 void ScriptHost::idle(Screen& s) {
-  for (; next_snap_ < script_.snaps.size() && script_.snaps[next_snap_].before_key == next_key_; ++next_snap_)
-    if (!keep(s, script_.snaps[next_snap_].name)) stop();
-  if (next_key_ >= script_.keys.size()) {
-    keep(s, "final");
-    stop();
+  for (;;) {
+    if (const std::optional<Key> key = lesson_.next_key()) {
+      s.keys.push_back(*key);
+      return;
+    }
+    for (; next_snap_ < script_.snaps.size() && script_.snaps[next_snap_].before_key == next_key_; ++next_snap_)
+      if (!keep(s, script_.snaps[next_snap_].name)) stop();
+    if (next_key_ >= script_.keys.size()) {
+      keep(s, "final");
+      stop();
+    }
+    if (lesson_.take_user_key(script_.keys[next_key_++]) == KeyEffect::replay) throw ProgramReplay{};
   }
-  s.keys.push_back(script_.keys[next_key_++]);
 }
 
 bool ScriptHost::keep_final(const Screen& s) { return keep(s, "final"); }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/lesson_keys.hpp"
 #include "hosts/picture_files.hpp"
 #include "hosts/script.hpp"
 #include "screen/screen.hpp"
@@ -48,15 +49,20 @@ using RunStopping = std::function<void(const std::string& error)>;
 
 // Plays a script to the program. Each time the program waits for a key and
 // none is typed ahead, it first keeps the pictures the script asks for at this
-// point, then hands over the next key. When the script is used up it keeps
+// point, then hands over the next key. The script is what the user types to
+// `lesson` (hosts/lesson_keys.hpp): with a lesson opened there, its keys are
+// typed ahead first and <pgdn>, <pgup> step it; a step back throws
+// ProgramReplay, for the caller to start the program afresh. When the script is used up it keeps
 // the picture "final" and throws ProgramStopped; it does the same, recording
 // the problem, when a picture cannot be kept. `stopping`, if given, is called
 // before the throw.
 class ScriptHost : public KeyHost {
  public:
-  ScriptHost(const Script& script, PictureSink& sink, RunStopping stopping = {})
-      : script_(script), sink_(sink), stopping_(std::move(stopping)) {}
+  ScriptHost(const Script& script, PictureSink& sink, RunStopping stopping = {}, LessonKeys* lesson = nullptr)
+      : script_(script), sink_(sink), stopping_(std::move(stopping)), lesson_(lesson ? *lesson : own_lesson_) {}
   void idle(Screen& s) override;
+  void milestone(Screen&, Milestone reached) override { lesson_.milestone(reached); }
+  LessonKeys& lesson_keys() { return lesson_; }
 
   // Keeps "final" after the program ended by itself; false if that failed.
   bool keep_final(const Screen& s);
@@ -71,6 +77,8 @@ class ScriptHost : public KeyHost {
   const Script& script_;
   PictureSink& sink_;
   RunStopping stopping_;
+  LessonKeys own_lesson_;
+  LessonKeys& lesson_;
   size_t next_key_ = 0;
   size_t next_snap_ = 0;
   std::string error_;

@@ -6,17 +6,31 @@
 
 namespace zylo {
 
+void start_afresh(ProgramContext& ctx) {
+  const bool unwanted_record = ctx.screen.record.unwanted;
+  const auto fresh = std::make_unique<ProgramContext>();  // too big for the stack
+  ctx = *fresh;
+  if (unwanted_record) stop_recording(ctx.screen.record);
+}
+
 RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures, ProgramEntry program,
-                     RunStopping stopping) {
-  ScriptHost host(script, pictures, std::move(stopping));
-  ctx.screen.host = &host;
+                     RunStopping stopping, LessonKeys* lesson) {
+  ScriptHost host(script, pictures, std::move(stopping), lesson);
   RunResult result;
-  try {
-    program(ctx);
-    // Ended by itself: the display as it was at that moment.
-    result.ended_by_itself = true;
-    host.keep_final(ctx.screen);
-  } catch (const ProgramStopped&) {
+  for (bool replay = true; replay;) {
+    replay = false;
+    ctx.screen.host = &host;
+    try {
+      program(ctx);
+      // Ended by itself: the display as it was at that moment.
+      result.ended_by_itself = true;
+      host.lesson_keys().program_ended();
+      host.keep_final(ctx.screen);
+    } catch (const ProgramStopped&) {
+    } catch (const ProgramReplay&) {
+      start_afresh(ctx);
+      replay = true;
+    }
   }
   ctx.screen.host = nullptr;
   result.error = host.error();

@@ -21,8 +21,14 @@ using ProgramEntry = void (*)(ProgramContext&);
 
 // Runs a fresh program in `ctx` under the script. The picture "final" shows the
 // display when the script was used up, or when the program ended by itself.
+// With `lesson`, the script is what the user types to it (ScriptHost), and a
+// step back starts the program afresh in `ctx`.
 RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pictures,
-                     ProgramEntry program = run_program, RunStopping stopping = {});
+                     ProgramEntry program = run_program, RunStopping stopping = {}, LessonKeys* lesson = nullptr);
+
+// Makes `ctx` a fresh program's, as a new one is (a record of shapes that
+// was not wanted stays so).
+void start_afresh(ProgramContext& ctx);
 
 // Pictures as files DIR/NAME.png, .pgm, .txt and .attr (and .svg when asked); DIR must exist.
 // `stopping` as for ScriptHost.
