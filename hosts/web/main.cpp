@@ -3,16 +3,19 @@
 // page's canvas. When the program ends by itself (quit) the page says so and
 // a key starts a fresh run, as a page has no shell to return to.
 //
-// A set-up in the page's address (zylometra.html#keys=SCRIPT, the script
-// URL-encoded, as F2 makes it) is typed ahead of the first run, read as
-// zylometra-snap reads a script; one that cannot be read is said under the
-// display and the program starts without it.
+// A set-up in the page's address (zylometra.html#s=..., as F2 makes it, or
+// an older page's #keys=SCRIPT) is typed ahead of the first run, read as
+// zylometra-snap reads a script (hosts/page_link.hpp). One that is cut short,
+// changed, too long or unreadable is said in one line under the display, and
+// the program starts without it.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "forms/context.hpp"
 #include "app/main_cycle.hpp"
+#include "plot2d/plot_settings.hpp"
+#include "hosts/page_link.hpp"
 #include "hosts/script.hpp"
 #include "hosts/setup_file.hpp"
 #include "hosts/web/page_host.hpp"
@@ -21,22 +24,44 @@
 
 namespace {
 
-// The script of the page's address, decoded; "" when there is none.
-EM_JS(int, page_address_script_size, (), { return lengthBytesUTF8(Module.zylometraPage.addressScript()) + 1; });
-EM_JS(void, page_address_script, (char* buffer, int capacity), {
-  stringToUTF8(Module.zylometraPage.addressScript(), buffer, capacity);
+// The page address's fragment, without its '#'; "" when there is none.
+EM_JS(int, page_address_fragment_size, (), { return lengthBytesUTF8(Module.zylometraPage.addressFragment()) + 1; });
+EM_JS(void, page_address_fragment, (char* buffer, int capacity), {
+  stringToUTF8(Module.zylometraPage.addressFragment(), buffer, capacity);
 });
 
-std::string address_script() {
-  std::string script(static_cast<size_t>(page_address_script_size()), '\0');
-  page_address_script(script.data(), static_cast<int>(script.size()));
-  script.resize(script.size() - 1);  // the terminating zero
-  return script;
+std::string address_fragment() {
+  std::string fragment(static_cast<size_t>(page_address_fragment_size()), '\0');
+  page_address_fragment(fragment.data(), static_cast<int>(fragment.size()));
+  fragment.resize(fragment.size() - 1);  // the terminating zero
+  return fragment;
 }
 
-// Types the address's script ahead; what is wrong with it, or "".
-std::string type_address_script(zylo::PageHost& host) {
-  const zylo::ParsedScript parsed = zylo::parse_script(address_script());
+// The keys that open the form with every value at its default.
+std::vector<zylo::Key> default_form_keys() {
+  zylo::PlotSettings defaults;
+  zylo::reset_settings(defaults);
+  return zylo::parse_script(zylo::setup_script(defaults)).script.keys;
+}
+
+// Types the set-up of the address ahead; what is wrong with it, or "".
+std::string type_address_setup(zylo::PageHost& host) {
+  const zylo::PageLink link = zylo::read_page_link(address_fragment());
+  switch (link.status) {
+    case zylo::PageLinkStatus::none:
+      return "";
+    case zylo::PageLinkStatus::incomplete:
+      host.type_ahead(default_form_keys());
+      return "This link is incomplete (cut short or changed): the form is at its defaults.";
+    case zylo::PageLinkStatus::too_long:
+      return "This link is longer than " + std::to_string(zylo::kLongestPageLink) +
+             " characters, more than any set-up needs: the program starts without it.";
+    case zylo::PageLinkStatus::unreadable:
+      return "The set-up in the address is not URL-encoded; the program starts without it.";
+    case zylo::PageLinkStatus::script:
+      break;
+  }
+  const zylo::ParsedScript parsed = zylo::parse_script(link.script);
   if (!parsed.ok()) return "The set-up in the address cannot be read (" + parsed.error->describe() + ").";
   host.type_ahead(parsed.script.keys);
   return "";
@@ -46,7 +71,7 @@ std::string type_address_script(zylo::PageHost& host) {
 
 int main() {
   zylo::PageHost host;
-  const std::string address_problem = type_address_script(host);
+  const std::string address_problem = type_address_setup(host);
   if (!address_problem.empty()) host.show_notice(address_problem);
   for (;;) {
     auto ctx = std::make_unique<zylo::ProgramContext>();

@@ -210,24 +210,18 @@ Module.zylometraPage = (function () {
 
   // --- set-up links ---
 
-  // The script in the address (#keys=, URL-encoded), decoded; '' when there is none.
-  function addressScript() {
-    var match = /^#keys=([^]*)$/.exec(window.location.hash);
-    if (!match) return '';
-    try {
-      return decodeURIComponent(match[1]);
-    } catch (error) {
-      showNotice('The set-up in the address is not URL-encoded; the program starts without it.');
-      return '';
-    }
+  // The address's fragment, without its '#': the program reads the set-up in it.
+  function addressFragment() { return window.location.hash.replace(/^#/, ''); }
+
+  function addressWith(fragment) {
+    return window.location.href.split('#')[0] + (fragment ? '#' + fragment : '');
   }
 
   var lastSetupLink = '';
 
-  // Shows the link under the display and puts it on the clipboard. The
-  // script's line ends are left out: they mean nothing and make a link longer.
-  function shareSetup(script) {
-    var link = window.location.href.split('#')[0] + '#keys=' + encodeURIComponent(script.replace(/[\r\n]/g, ''));
+  // Shows the link under the display and puts it on the clipboard.
+  function shareSetup(fragment) {
+    var link = addressWith(fragment);
     lastSetupLink = link;
     setupLink.href = link;
     setupLink.textContent = link;
@@ -239,6 +233,37 @@ Module.zylometraPage = (function () {
         if (lastSetupLink === link) setupCopied.textContent = 'Link to this set-up (copied): ';
       }, function () {});
     }
+  }
+
+  // The work is kept in the address (fragment '' for none), so that a
+  // reload, or a closed tab opened again, brings it back. A browser allows
+  // only so many address changes a second: typing is written after a pause,
+  // and at once when the page goes away.
+  var keptFragment = null;   // to be written; null when the address holds it
+  var keepTimer = null;
+  var keepPauseMs = 400;
+  function writeKeptWork() {
+    if (keepTimer !== null) clearTimeout(keepTimer);
+    keepTimer = null;
+    if (keptFragment === null) return;
+    try {
+      history.replaceState(history.state, '', addressWith(keptFragment));
+    } catch (error) {}  // an address the browser will not change (some file:// pages): nothing kept
+    keptFragment = null;
+  }
+  function keepWork(fragment) {
+    keptFragment = fragment;
+    if (keepTimer === null) keepTimer = setTimeout(writeKeptWork, keepPauseMs);
+  }
+  window.addEventListener('pagehide', writeKeptWork);
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') writeKeptWork();
+  });
+
+  // A key of the user's own came while the link's keys were being typed ahead.
+  function lessonStopped() {
+    document.title = 'ZYLOMETRA - lesson stopped';
+    showNotice('lesson stopped: your key came first, so the rest of the link was not typed');
   }
 
   function showNotice(text) {
@@ -286,6 +311,8 @@ Module.zylometraPage = (function () {
     // The link F2 made last, '' before the first; and the words shown before it.
     setupLink: function () { return lastSetupLink; },
     setupLabel: function () { return setupBar.hidden ? '' : setupCopied.textContent; },
+    // Writes the kept work into the address now rather than after the pause.
+    keepWorkNow: writeKeptWork,
     // Keeps the canvas as it is (true) so that a screenshot and shown() agree.
     holdCanvas: function (hold) {
       held = hold;
@@ -385,7 +412,9 @@ Module.zylometraPage = (function () {
     },
     downloadText: function (text, type, name) { download(new Blob([text], { type: type }), name); },
     showNotice: showNotice,
-    addressScript: addressScript,
+    addressFragment: addressFragment,
     shareSetup: shareSetup,
+    keepWork: keepWork,
+    lessonStopped: lessonStopped,
   };
 })();

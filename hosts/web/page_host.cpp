@@ -9,8 +9,10 @@
 #include <string>
 #include <utility>
 
+#include "hosts/page_link.hpp"
 #include "hosts/picture_keys.hpp"
 #include "hosts/placement.hpp"
+#include "hosts/setup_file.hpp"
 #include "hosts/sharp_scale.hpp"
 #include "hosts/svg_picture.hpp"
 #include "hosts/web/browser_keys.hpp"
@@ -22,6 +24,9 @@ namespace {
 
 // Longest key text the page hands over in one piece.
 constexpr int kKeyEventCapacity = 64;
+
+// The longest the page goes without taking its events while keys are typed ahead.
+constexpr double kTypeAheadSliceMs = 50;
 
 // The page side lives in page.js as Module.zylometraPage.
 EM_JS(void, page_canvas_room, (int* width, int* height), {
@@ -85,7 +90,10 @@ EM_JS(void, page_download_text, (const char* text, const char* type, const char*
 
 EM_JS(void, page_show_notice, (const char* text), { Module.zylometraPage.showNotice(UTF8ToString(text)); });
 
-EM_JS(void, page_share_setup, (const char* script), { Module.zylometraPage.shareSetup(UTF8ToString(script)); });
+// The page shares a link with this fragment, or keeps it in its address.
+EM_JS(void, page_share_setup, (const char* fragment), { Module.zylometraPage.shareSetup(UTF8ToString(fragment)); });
+EM_JS(void, page_keep_work, (const char* fragment), { Module.zylometraPage.keepWork(UTF8ToString(fragment)); });
+EM_JS(void, page_lesson_stopped, (), { Module.zylometraPage.lessonStopped(); });
 
 // The page's request for a link to the set-up (F2).
 constexpr std::string_view kShareSetupEvent = "share:setup";
@@ -159,7 +167,19 @@ void fill_texels(const IndexedFrame& frame, const std::array<std::uint32_t, 16>&
 
 void PageHost::idle(Screen& s) {
   take_page_events();
+  // Typing ahead runs without waiting; it lets the page breathe now and then,
+  // so that it shows how far it is and a key of the user's can come in.
+  const double now = emscripten_get_now();
+  if (now - last_breath_ms_ >= kTypeAheadSliceMs) {
+    if (!pending_.empty() && pending_.front().typed_ahead) {  // typed ahead first, always
+      present(s);
+      page_wait_for_event(0);
+      take_page_events();
+    }
+    last_breath_ms_ = emscripten_get_now();
+  }
   if (hand_next_key(s)) return;
+  keep_work();
   note_wait(s);
   for (;;) {
     present(s);
@@ -170,7 +190,25 @@ void PageHost::idle(Screen& s) {
 }
 
 void PageHost::type_ahead(std::vector<Key> keys) {
-  for (const Key key : keys) pending_.push_back({key, false, std::nullopt});
+  for (const Key key : keys) pending_.push_back({key, false, std::nullopt, true});
+}
+
+void PageHost::stop_typing_ahead() {
+  const auto ahead = std::erase_if(pending_, [](const PageEvent& event) { return event.typed_ahead; });
+  if (ahead > 0) page_lesson_stopped();
+}
+
+void PageHost::keep_work() {
+  if (!setup_script_) return;
+  if (default_setup_.empty()) {
+    PlotSettings defaults;
+    reset_settings(defaults);
+    default_setup_ = setup_script(defaults);
+  }
+  std::string setup = setup_script_();
+  if (setup == kept_setup_) return;
+  page_keep_work(setup == default_setup_ ? "" : page_link_of_script(setup).c_str());
+  kept_setup_ = std::move(setup);
 }
 
 // Moves the key presses the page has queued behind the pending ones.
@@ -186,7 +224,9 @@ void PageHost::take_page_events() {
       if (const std::optional<PictureKey> key = picture_key_of(text)) pending_.push_back({Key::none, false, key});
       continue;
     }
-    for (const Key key : keys_of_browser_event(text)) pending_.push_back({key, false, std::nullopt});
+    const std::vector<Key> keys = keys_of_browser_event(text);
+    if (!keys.empty()) stop_typing_ahead();
+    for (const Key key : keys) pending_.push_back({key, false, std::nullopt});
   }
 }
 
@@ -202,7 +242,7 @@ bool PageHost::hand_next_key(Screen& s) {
       s.keys.push_back(next.key);
       return true;
     } else if (setup_script_) {
-      page_share_setup(setup_script_().c_str());
+      page_share_setup(page_link_of_script(setup_script_()).c_str());
     }
   }
   return false;

@@ -19,7 +19,10 @@
 //
 // Keys typed ahead (a set-up in the page's address) come first, one each time
 // the program reads the keyboard, and the page's keys follow them in the order
-// pressed. F2 shares the set-up as a link, and F12, Shift+F12 and Ctrl+F12
+// pressed; a key of the user's own stops the typing ahead at once, as the user
+// always wins. While the program waits for a key, the set-up as it stands is
+// kept in the page's address, so a reload brings the work back. F2 shares the
+// set-up as a link (hosts/page_link.hpp), and F12, Shift+F12 and Ctrl+F12
 // download the window's picture files (hosts/picture_keys.hpp), when the
 // program has taken every key pressed before them.
 #include <array>
@@ -75,12 +78,18 @@ class PageHost : public KeyHost {
     Key key = Key::none;
     bool share_setup = false;
     std::optional<PictureKey> picture;
+    bool typed_ahead = false;
   };
   void take_page_events();
+  void stop_typing_ahead();
   bool hand_next_key(Screen& s);  // false when nothing is pending
+  void keep_work();                // the set-up as it stands, in the address
 
   std::deque<PageEvent> pending_;
   std::function<std::string()> setup_script_;
+  double last_breath_ms_ = 0;  // when typing ahead last let the page take its events
+  std::string kept_setup_;  // the set-up script the address holds
+  std::string default_setup_;  // the set-up script of every default: the address holds none
   FrameSource source_;
   PicturePlacement placement_;           // of the frame on the canvas
   IndexedFrame frame_;                   // the display frame on the canvas
