@@ -16,6 +16,8 @@ Module.zylometraPage = (function () {
   var setupBar = document.getElementById('setup');
   var setupLink = document.getElementById('setup-link');
   var setupCopied = document.getElementById('setup-copied');
+  var touchBar = document.getElementById('touch-bar');
+  var typing = document.getElementById('typing');
   var image = null;         // the display at its native size, as canvas texels
   var loading = true;       // the notice says the page is loading
 
@@ -58,7 +60,8 @@ Module.zylometraPage = (function () {
   // line of the picture keys under the display, and the set-up link when it
   // is shown.
   function pageRoom() {
-    var below = keysHint.offsetHeight + (setupBar.hidden ? 0 : setupBar.offsetHeight);
+    var below = keysHint.offsetHeight + (setupBar.hidden ? 0 : setupBar.offsetHeight) +
+                (touchBar.hidden ? 0 : touchBar.offsetHeight) + (touch && !notice.hidden ? notice.offsetHeight : 0);
     return { width: Math.floor(window.innerWidth * pixelRatio()),
              height: Math.floor(Math.max(0, window.innerHeight - below) * pixelRatio()) };
   }
@@ -164,7 +167,7 @@ Module.zylometraPage = (function () {
 
   // The program's name for a key press, or null for keys the browser keeps.
   function keyEventOf(event) {
-    if (event.metaKey || event.isComposing) return null;
+    if (event.metaKey || event.isComposing || event.key === 'Unidentified' || event.key === 'Process') return null;
     var picture = pictureEventOf(event);
     if (picture) return picture;
     var altGraph = event.getModifierState && event.getModifierState('AltGraph');
@@ -195,6 +198,86 @@ Module.zylometraPage = (function () {
     queued.push(keyEvent);
     wakeProgram();
   });
+
+  // --- touch ---
+
+  // A touch screen has no ESC, RETURN, arrows or F keys: a bar of them under
+  // the display, and a typing field that brings up the device's keyboard
+  // when the display or a key of the bar is tapped. The field hands each
+  // character to the program as a key press would.
+  var touch = (window.matchMedia && window.matchMedia('(any-pointer: coarse)').matches) ||
+              navigator.maxTouchPoints > 0;
+  var touchKeys = [
+    { label: 'ESC', event: 'key:Escape', name: 'ESC' },
+    { label: '\u23ce', event: 'key:Enter', name: 'RETURN' },
+    { label: '\u2190', event: 'key:ArrowLeft', name: 'left' },
+    { label: '\u2191', event: 'key:ArrowUp', name: 'up' },
+    { label: '\u2193', event: 'key:ArrowDown', name: 'down' },
+    { label: '\u2192', event: 'key:ArrowRight', name: 'right' },
+    { label: 'Ins', event: 'key:Insert', name: 'Ins' },
+    { label: 'Del', event: 'key:Delete', name: 'Del' },
+    { label: '\u232b', event: 'key:Backspace', name: 'Backspace' },
+    { label: 'F2', event: shareSetupEvent, name: 'F2: link to this set-up' },
+    { label: 'F12', event: 'picture:shown', name: 'F12: save the picture' },
+    { label: '\u2328', event: null, name: 'keyboard' },
+  ];
+
+  function queueEvent(keyEvent) {
+    queued.push(keyEvent);
+    wakeProgram();
+  }
+
+  function showKeyboard() { typing.focus({ preventScroll: true }); }
+
+  function queueText(text) {
+    Array.from(text).forEach(function (c) {
+      if (c === '\n' || c === '\r') queueEvent('key:Enter');
+      else queueEvent('text:' + c);
+    });
+  }
+
+  if (touch) {
+    document.body.classList.add('touch');
+    touchBar.hidden = false;
+    typing.hidden = false;
+    touchKeys.forEach(function (key) {
+      var button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = key.label;
+      button.title = key.name;
+      button.setAttribute('aria-label', key.name);
+      if (key.event) button.dataset.event = key.event;
+      // Pressed without taking the focus from the typing field, so the device's keyboard stays.
+      button.addEventListener('pointerdown', function (event) { event.preventDefault(); });
+      button.addEventListener('click', function () {
+        if (key.event) queueEvent(key.event);
+        showKeyboard();
+      });
+      touchBar.appendChild(button);
+    });
+    canvas.addEventListener('click', showKeyboard);
+    // The device's keyboard types through input events, often without key codes.
+    typing.addEventListener('beforeinput', function (event) {
+      var type = event.inputType;
+      if (type === 'insertCompositionText') return;  // taken when the composition ends
+      event.preventDefault();
+      if (type === 'insertText' || type === 'insertReplacementText' || type === 'insertFromPaste')
+        queueText(event.data || (event.dataTransfer && event.dataTransfer.getData('text/plain')) || '');
+      else if (type === 'deleteContentBackward') queueEvent('key:Backspace');
+      else if (type === 'deleteContentForward') queueEvent('key:Delete');
+      else if (type === 'insertLineBreak' || type === 'insertParagraph') queueEvent('key:Enter');
+    });
+    typing.addEventListener('compositionend', function (event) {
+      queueText(event.data || '');
+      typing.value = '';
+    });
+    // Whatever still reached the field (a browser without beforeinput).
+    typing.addEventListener('input', function (event) {
+      if (event.isComposing || typing.value === '') return;
+      queueText(typing.value);
+      typing.value = '';
+    });
+  }
 
   // --- downloads ---
 
@@ -270,6 +353,7 @@ Module.zylometraPage = (function () {
     loading = false;
     notice.textContent = text;
     notice.hidden = text === '';
+    if (touch) fitCanvas();  // the line stands under the display, in the page's flow
   }
 
   // --- test hooks ---
