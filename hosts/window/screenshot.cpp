@@ -29,13 +29,24 @@ std::string write_all(std::FILE* file, const std::vector<std::uint8_t>& bytes) {
   return std::strerror(written ? errno : write_errno);
 }
 
+// "" when `folder` is there (made now if missing), else why not: a folder
+// that cannot be made is reported as that, not as a file not found in it.
+std::string make_folder(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+    return folder.string() + " is not a folder";
+  std::filesystem::create_directories(folder, error);
+  if (error) return "cannot make the folder " + folder.string() + ": " + error.message();
+  return "";
+}
+
 using FileNamer = std::string (*)(const std::tm& local_time, int attempt);
 
 // Writes `bytes` as a new file in `folder` under the first free name.
 ScreenshotResult save_new_file(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& folder,
                                const std::tm& local_time, FileNamer name_of) {
+  if (std::string problem = make_folder(folder); !problem.empty()) return {{}, problem, {}};
   std::error_code made;
-  std::filesystem::create_directories(folder, made);
   for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
     const std::filesystem::path path = folder / name_of(local_time, attempt);
     std::FILE* file = create_new_file(path);
@@ -60,11 +71,6 @@ std::string setup_file_name(const std::tm& local_time, int attempt) {
   return picture_stem(local_time, attempt) + ".keys";
 }
 
-std::filesystem::path screenshot_folder(const char* pictures_dir, const std::filesystem::path& start_dir) {
-  if (!pictures_dir || *pictures_dir == '\0') return start_dir;
-  return start_dir / pictures_dir;  // an absolute value replaces start_dir
-}
-
 std::vector<std::uint8_t> picture_key_bytes(const Screen& s, const PictureKeyFile& file) {
   if (file.format == PictureFormat::png) return picture_png(s, PngSize::shown, file.rendition);
   const std::string svg = encode_svg(s, picture_colours(s, file.rendition));
@@ -79,8 +85,8 @@ ScreenshotResult save_screenshot(const Screen& s, const std::filesystem::path& f
     contents.push_back(picture_key_bytes(s, file));
     if (contents.back().empty()) return {{}, "cannot encode the picture", {}};
   }
+  if (std::string problem = make_folder(folder); !problem.empty()) return {{}, problem, {}};
   std::error_code made;
-  std::filesystem::create_directories(folder, made);
   for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
     ScreenshotResult result;
     bool taken = false;

@@ -7,9 +7,10 @@
 // Ctrl+F12 both in the print rendition: the files zylometra-snap writes with
 // --png shown, --svg and --print, whatever the size of the window, showing
 // the display as the program holds it (no cursor). Files are named with the
-// local date and time, zylometra-2026-12-20-031502.png, and go into
-// $XDG_PICTURES_DIR when that is set, otherwise into the folder the program
-// was started from. Nothing here knows SDL, so it is tested like any library.
+// local date and time, zylometra-2026-12-20-031502.png; the window puts them
+// in the desktop's pictures folder, set-up files in its documents folder
+// (hosts/window/user_folders.hpp). Nothing here knows SDL, so it is tested
+// like any library.
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -25,11 +26,6 @@ namespace zylo {
 // first is zylometra-YYYY-MM-DD-HHMMSS.png, later ones add -2, -3, ... so two
 // shots in the same second keep both pictures.
 std::string screenshot_file_name(const std::tm& local_time, int attempt = 1);
-
-// The folder screenshots go to: `pictures_dir` (the value of XDG_PICTURES_DIR,
-// nullptr when unset) unless it is unset or empty; a relative value is taken
-// from `start_dir` like the default.
-std::filesystem::path screenshot_folder(const char* pictures_dir, const std::filesystem::path& start_dir);
 
 struct ScreenshotResult {
   std::filesystem::path path;                // the (first) file written; empty when none was
@@ -52,8 +48,8 @@ std::string screenshot_title(const ScreenshotResult& result);
 // The name of a set-up file: zylometra-YYYY-MM-DD-HHMMSS.keys, and -2, -3, ...
 std::string setup_file_name(const std::tm& local_time, int attempt = 1);
 
-// Writes a set-up script as a new file in `folder` (created if missing), beside
-// the screenshots and named like them; never replaces a file.
+// Writes a set-up script as a new file in `folder` (created if missing), named
+// like the screenshots; never replaces a file.
 ScreenshotResult save_setup_file(const std::string& script, const std::filesystem::path& folder,
                                  const std::tm& local_time);
 

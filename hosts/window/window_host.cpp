@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -18,6 +19,7 @@
 #include "hosts/host_keys.hpp"
 #include "hosts/placement.hpp"
 #include "hosts/window/screenshot.hpp"
+#include "hosts/window/user_folders.hpp"
 #include "hosts/window/window_keys.hpp"
 
 namespace zylo {
@@ -26,8 +28,12 @@ namespace {
 
 constexpr std::uint64_t kCursorHalfPeriodMs = kCursorBlinkHalfPeriodMs;
 constexpr std::uint64_t kBlinkHalfPeriodMs = kTextBlinkHalfPeriodMs;
-// How long the title tells where a screenshot or a set-up file went.
-constexpr std::uint64_t kSavedFileTitleMs = 2000;
+// How long the title tells where a screenshot or a set-up file went: long
+// enough to read the whole path.
+constexpr std::uint64_t kSavedFileTitleLeadMs = 1500;
+constexpr std::uint64_t kSavedFileTitleMsPerCharacter = 40;
+constexpr std::uint64_t kSavedFileTitleShortestMs = 3000;
+constexpr std::uint64_t kSavedFileTitleLongestMs = 10000;
 constexpr const char* kTitle = "ZYLOMETRA";
 // How long a refused key's field shows inverted: long enough to see, too short to hinder.
 constexpr std::uint64_t kFlashMs = 150;
@@ -171,6 +177,10 @@ void WindowHost::take_event(Screen& s, const SDL_Event& event) {
 
 void WindowHost::take_key_down(Screen& s, const SDL_Event& event) {
   const SDL_Keysym& keysym = event.key.keysym;
+  if (title_until_key_) {
+    title_until_key_ = false;
+    SDL_SetWindowTitle(window_, kTitle);
+  }
   if (is_fullscreen_toggle(keysym)) {
     if (!event.key.repeat) toggle_fullscreen();
     return;
@@ -201,21 +211,30 @@ void WindowHost::settle_ctrl_letter(Screen& s, const char* next_text) {
 }
 
 void WindowHost::take_screenshot(const Screen& s, PictureKey key) {
-  const std::filesystem::path folder = screenshot_folder(std::getenv("XDG_PICTURES_DIR"), start_dir_);
-  const ScreenshotResult result = save_screenshot(s, folder, local_time_now(), key);
-  show_title_for_a_while(screenshot_title(result));
+  const ScreenshotResult result = save_screenshot(s, folder_of(UserFolder::pictures), local_time_now(), key);
+  show_saved_file_title(screenshot_title(result), result.error.empty());
 }
 
 void WindowHost::save_setup() {
   if (!setup_script_) return;
-  const std::filesystem::path folder = screenshot_folder(std::getenv("XDG_PICTURES_DIR"), start_dir_);
-  const ScreenshotResult result = save_setup_file(setup_script_(), folder, local_time_now());
-  show_title_for_a_while(setup_file_title(result));
+  const ScreenshotResult result = save_setup_file(setup_script_(), folder_of(UserFolder::documents), local_time_now());
+  show_saved_file_title(setup_file_title(result), result.error.empty());
 }
 
-void WindowHost::show_title_for_a_while(const std::string& title) {
+std::filesystem::path WindowHost::folder_of(UserFolder folder) const {
+  return user_folder(folder, [](const char* name) { return std::getenv(name); }, start_dir_);
+}
+
+// What was saved stays long enough to read; what was not stays until the
+// user has seen it and pressed a key.
+void WindowHost::show_saved_file_title(const std::string& title, bool saved) {
   SDL_SetWindowTitle(window_, title.c_str());
-  title_back_at_ms_ = SDL_GetTicks64() + kSavedFileTitleMs;
+  title_until_key_ = !saved;
+  title_back_at_ms_ = 0;
+  if (!saved) return;
+  const std::uint64_t reading_ms = kSavedFileTitleLeadMs + kSavedFileTitleMsPerCharacter * title.size();
+  title_back_at_ms_ =
+      SDL_GetTicks64() + std::clamp(reading_ms, kSavedFileTitleShortestMs, kSavedFileTitleLongestMs);
 }
 
 void WindowHost::type_ahead(std::vector<Key> keys) {

@@ -14,9 +14,10 @@
 // - throws ProgramStopped when the window is closed.
 //
 // F12 saves the picture as shown, Shift+F12 as SVG, Ctrl+F12 both for print,
-// and F2 a set-up file (hosts/window/screenshot.hpp); each says what was saved
-// in the title for two seconds; like the fullscreen keys they never reach the
-// program.
+// into the desktop's pictures folder, and F2 a set-up file into its documents
+// folder (hosts/window/screenshot.hpp, user_folders.hpp); the title says the
+// whole path of what was saved for a few seconds, or why nothing was until
+// the next key; like the fullscreen keys they never reach the program.
 //
 // Keys typed ahead by type_ahead come first, one each time the program reads
 // the keyboard; keys typed meanwhile wait behind them.
@@ -32,6 +33,7 @@
 
 #include "hosts/picture_keys.hpp"
 #include "hosts/sharp_scale.hpp"
+#include "hosts/window/user_folders.hpp"
 #include "screen/render.hpp"
 #include "screen/screen.hpp"
 
@@ -75,7 +77,8 @@ class WindowHost : public KeyHost {
   void toggle_fullscreen();
   void take_screenshot(const Screen& s, PictureKey key);
   void save_setup();
-  void show_title_for_a_while(const std::string& title);
+  std::filesystem::path folder_of(UserFolder folder) const;
+  void show_saved_file_title(const std::string& title, bool saved);
   bool hand_typed_ahead_key(Screen& s);
   void restore_title_if_due();
   void notice_flash(const Screen& s);
@@ -122,8 +125,9 @@ class WindowHost : public KeyHost {
   IndexedFrame shown_frame_;
   std::array<std::uint32_t, 16> shown_colours_{};
 
-  std::filesystem::path start_dir_;   // where screenshots go unless XDG_PICTURES_DIR says otherwise
+  std::filesystem::path start_dir_;     // where files go when there is not even a home folder
   std::uint64_t title_back_at_ms_ = 0;  // when a saved-file message leaves the title; 0: none shown
+  bool title_until_key_ = false;        // a file not saved: the title says why until the next key
   std::uint64_t flashes_seen_ = 0;      // Screen::flash.count when last looked at
   std::uint64_t flash_ends_at_ms_ = 0;  // 0: no flash showing
 

@@ -69,14 +69,6 @@ TEST(ScreenshotName, DateAndTimeWithLeadingZerosThenACountForTheSameSecond) {
   for (const Case& c : cases) EXPECT_EQ(screenshot_file_name(c.time, c.attempt), c.expected);
 }
 
-TEST(ScreenshotFolder, PicturesFolderWhenSetOtherwiseWhereTheProgramStarted) {
-  const std::filesystem::path start = "/home/teacher/lessons";
-  EXPECT_EQ(screenshot_folder(nullptr, start), start);
-  EXPECT_EQ(screenshot_folder("", start), start);
-  EXPECT_EQ(screenshot_folder("/home/teacher/Pictures", start), "/home/teacher/Pictures");
-  EXPECT_EQ(screenshot_folder("shots", start), "/home/teacher/lessons/shots");
-}
-
 TEST_F(ScreenshotFiles, SavesTheSamePictureAsTheScriptedRunner) {
   const Screen s = plot_fixture();
   const ScreenshotResult result = save_screenshot(s, dir_, local_time(2026, 12, 20, 3, 15, 2));
@@ -136,9 +128,11 @@ TEST_F(ScreenshotFiles, UnwritableFolderSaysSoInTheTitle) {
   std::ofstream(dir_ / "not-a-folder") << "x";
   const ScreenshotResult result = save_screenshot(plot_fixture(), dir_ / "not-a-folder", std::tm{});
   EXPECT_TRUE(result.path.empty());
-  EXPECT_NE(result.error.find("cannot write"), std::string::npos) << result.error;
-  EXPECT_EQ(screenshot_title(result).rfind("ZYLOMETRA - screenshot not saved: cannot write", 0), 0u)
-      << screenshot_title(result);
+  // The folder is named, and what is wrong with it.
+  EXPECT_EQ(screenshot_title(result),
+            "ZYLOMETRA - screenshot not saved: " + (dir_ / "not-a-folder").string() + " is not a folder");
+  const ScreenshotResult below = save_screenshot(plot_fixture(), dir_ / "not-a-folder" / "maths", std::tm{});
+  EXPECT_EQ(below.error, "cannot make the folder " + (dir_ / "not-a-folder" / "maths").string() + ": Not a directory");
 }
 
 // F2's set-up files are named and kept like screenshots, beside them.
@@ -157,7 +151,8 @@ TEST_F(ScreenshotFiles, SetUpFilesAreNamedLikeScreenshotsAndNeverReplaced) {
   std::ofstream(dir_ / "not-a-folder") << "x";
   const ScreenshotResult refused = save_setup_file("x", dir_ / "not-a-folder", when);
   EXPECT_TRUE(refused.path.empty());
-  EXPECT_TRUE(setup_file_title(refused).starts_with("ZYLOMETRA - set-up not saved: cannot write ")) << refused.error;
+  EXPECT_EQ(setup_file_title(refused), "ZYLOMETRA - set-up not saved: " + (dir_ / "not-a-folder").string() +
+                                           " is not a folder");
 }
 
 TEST(ScreenshotTitle, NamesTheSavedFile) {

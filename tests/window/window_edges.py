@@ -15,14 +15,13 @@ import sys
 import tempfile
 import time
 
-from xvfb_window import checker, find_window, geometry, start_xvfb, stop, stop_xvfb, xdotool
+from xvfb_window import checker, find_window, geometry, own_home, start_xvfb, stop, stop_xvfb, xdotool
 
 WINDOW_BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
 SNAP_BINARY = sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap"
 SCREEN = (1280, 1024)
 ENV = dict(os.environ)
 check = checker("window edge test")
-ENV.pop("XDG_PICTURES_DIR", None)
 
 # xdotool key names and the same keys in a script. No RETURN: the flood only
 # edits the form, and no ESC: no plot, so the picture depends on the keys alone.
@@ -129,6 +128,7 @@ def main():
     server, ENV["DISPLAY"] = start_xvfb(SCREEN)
     try:
         with tempfile.TemporaryDirectory() as work:
+            own_home(ENV, work)
             script_limit_case(work)
             huge_size_case(work)
             key_flood_case(work)

@@ -13,14 +13,13 @@ import sys
 import tempfile
 import time
 
-from xvfb_window import checker, find_window, keys, start_xvfb, stop, stop_xvfb, wait_for_title
+from xvfb_window import checker, find_window, keys, own_home, start_xvfb, stop, stop_xvfb, wait_for_title
 
 WINDOW_BINARY = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra")
 SNAP_BINARY = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap")
 KEEP_DIR = os.environ.get("ZYLOMETRA_LESSON_KEEP")  # where to leave the lesson and its pictures to look at
 ENV = dict(os.environ)
 check = checker("lesson test")
-ENV.pop("XDG_PICTURES_DIR", None)
 
 # A rectangular graph of sin x on -3..3 in "cga hi", the last value still being typed when F2 comes.
 LESSON_KEYS = ["a", "b", "Return", "Down", "s", "i", "n", "space", "x", "Down", "Down", "Return", "Return",
@@ -59,7 +58,7 @@ def save_case(work):
               "the title names the set-up file: " + shown)
         lesson = newest(work, "zylometra-*.keys")
         check(lesson is not None and os.path.basename(lesson) == shown.rsplit("/", 1)[1],
-              "the file is in the start folder, beside where screenshots go")
+              "the file is in the documents folder, here the home folder")
         setup_out = os.path.join(work, "snap.keys")
         snap(os.path.join(work, "snap-save"), "--setup-out", setup_out, "--keys", LESSON_SCRIPT)
         check(open(lesson).read() == open(setup_out).read(),
@@ -130,6 +129,7 @@ def main():
     server, ENV["DISPLAY"] = start_xvfb()
     try:
         with tempfile.TemporaryDirectory() as work:
+            own_home(ENV, work)
             lesson = save_case(work)
             reopen_case(work, lesson)
             keys_case(work)

@@ -2,10 +2,13 @@
 # SPDX-License-Identifier: MIT
 """The picture keys in the real zylometra window under Xvfb: F12 saves the
 picture as shown, Shift+F12 the same as SVG, Ctrl+F12 both for print; the
-files, their folder, their pictures (the files zylometra-snap writes for the
-same keys with --png shown, --svg and --print), the title that says what was
-saved for two seconds, and the keys kept from the program. With a folder
-argument after the two programs the pictures are kept there to be looked at."""
+files, their folders (the desktop's pictures folder, F2's lessons in its
+documents folder, as user-dirs.dirs or the variables name them), their
+pictures (the files zylometra-snap writes for the same keys with --png shown,
+--svg and --print), the title that says what was saved long enough to read
+it, or why nothing was until the next key, and the keys kept from the
+program. With a folder argument after the two programs the pictures are kept
+there to be looked at."""
 import glob
 import os
 import shutil
@@ -14,14 +17,13 @@ import sys
 import tempfile
 import time
 
-from xvfb_window import checker, find_window, keys, start_xvfb, stop, stop_xvfb, wait_for_title
+from xvfb_window import checker, find_window, keys, own_home, start_xvfb, stop, stop_xvfb, title, wait_for_title
 
 WINDOW_BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
 SNAP_BINARY = sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap"
 KEEP_DIR = sys.argv[3] if len(sys.argv) > 3 else None
 ENV = dict(os.environ)
 check = checker("screenshot test")
-ENV.pop("XDG_PICTURES_DIR", None)
 
 # A rectangular graph of sin x on -3..3, typed after the welcome and help keys.
 PLOT_KEYS = ["a", "b", "Return", "Down", "s", "i", "n", "space", "x", "Down", "Down", "Down",
@@ -46,11 +48,26 @@ def keep(paths):
             shutil.copy(path, KEEP_DIR)
 
 
+def title_seconds(shown):
+    """How long the window shows a saved file's title: long enough to read it."""
+    return min(max(1.5 + 0.04 * len(shown), 3.0), 10.0)
+
+
 def plot_case(work):
-    """F12 on a plot waiting for its key: two shots, the plot stays."""
+    """F12 on a plot waiting for its key, with a user-dirs.dirs naming the pictures and documents folders
+    as xdg-user-dirs writes it: two shots there, the plot stays; F2 saves the lesson in the documents
+    folder; nothing goes to the folder the program was started from."""
+    home = os.path.join(work, "home")
+    os.makedirs(os.path.join(home, ".config"))
+    with open(os.path.join(home, ".config", "user-dirs.dirs"), "w") as user_dirs:
+        user_dirs.write('# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR="$HOME/Desktop"\n'
+                        'XDG_DOCUMENTS_DIR="$HOME/Dokumente"\nXDG_PICTURES_DIR="$HOME/Bilder"\n')
     start_dir = os.path.join(work, "started-here")
     os.makedirs(start_dir)
-    program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=ENV, cwd=start_dir)
+    pictures = os.path.join(home, "Bilder")
+    env = dict(ENV)
+    own_home(env, home)
+    program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=env, cwd=start_dir)
     try:
         window = find_window(ENV, program, "screenshot test")
         time.sleep(0.5)
@@ -59,16 +76,19 @@ def plot_case(work):
         pressed = time.time()
         keys(ENV, window, "F12")
         shown = wait_for_title(ENV, window, lambda t: t.startswith("ZYLOMETRA - screenshot saved as "), 1.0)
-        check(shown.startswith("ZYLOMETRA - screenshot saved as " + start_dir + "/zylometra-"),
-              "the title names the file: " + shown)
-        back = wait_for_title(ENV, window, lambda t: t == "ZYLOMETRA", 6.0)
+        check(shown.startswith("ZYLOMETRA - screenshot saved as " + pictures + "/zylometra-") and
+              shown.endswith(".png"), "the title names the file with its whole path: " + shown)
+        back = wait_for_title(ENV, window, lambda t: t == "ZYLOMETRA", 15.0)
         took = time.time() - pressed
-        check(back == "ZYLOMETRA" and 1.9 < took < 5.0, "the title goes back after %.1f s" % took)
+        wanted = title_seconds(shown)
+        check(back == "ZYLOMETRA" and wanted - 0.1 < took < wanted + 3.0,
+              "the title goes back after %.1f s, time to read its %d characters" % (took, len(shown)))
         keys(ENV, window, "F12")
         time.sleep(0.5)
-        shots = shots_in(start_dir)
-        check(len(shots) == 2, "two presses of F12 save two files in the start folder: %s"
-              % [os.path.basename(s) for s in shots])
+        shots = shots_in(pictures)
+        check(len(shots) == 2 and not os.listdir(start_dir),
+              "two presses of F12 save two files in the pictures folder of user-dirs.dirs, none where it started: "
+              "%s" % [os.path.basename(s) for s in shots])
         snapped = snap_picture(PLOT_SCRIPT, os.path.join(work, "snap-plot"))
         first, second = (open(s, "rb").read() for s in shots)
         check(first == snapped, "the screenshot is the picture zylometra-snap writes for the same keys")
@@ -77,7 +97,7 @@ def plot_case(work):
 
         keys(ENV, window, "shift+F12")
         shown = wait_for_title(ENV, window, lambda t: t.endswith(".svg"), 2.0)
-        svgs = shots_in(start_dir, "zylometra-*.svg")
+        svgs = shots_in(pictures, "zylometra-*.svg")
         check(len(svgs) == 1 and shown == "ZYLOMETRA - screenshot saved as " + svgs[0],
               "Shift+F12 saves the SVG beside the PNGs and says so: " + shown)
         check(open(svgs[0], "rb").read() == snap_picture(PLOT_SCRIPT, os.path.join(work, "snap-svg"), "--svg",
@@ -87,7 +107,7 @@ def plot_case(work):
 
         keys(ENV, window, "ctrl+F12")
         shown = wait_for_title(ENV, window, lambda t: "print" in t, 2.0)
-        printed = shots_in(start_dir, "zylometra-*-print.*")
+        printed = shots_in(pictures, "zylometra-*-print.*")
         check(len(printed) == 2 and shown.startswith("ZYLOMETRA - pictures for print saved as " + printed[0])
               and shown.endswith(" and " + os.path.basename(printed[1])),
               "Ctrl+F12 saves both for print and says so: " + shown)
@@ -97,16 +117,26 @@ def plot_case(work):
               open(printed[1], "rb").read() == open(os.path.join(snap_print, "final.svg"), "rb").read(),
               "the print pictures are the ones zylometra-snap --svg --print writes")
         keep(printed)
-        check(len(shots_in(start_dir)) == 3 and program.poll() is None,
+        check(len(shots_in(pictures)) == 3 and program.poll() is None,
               "no picture key reached the program, which runs on")
+
+        keys(ENV, window, "F2")
+        shown = wait_for_title(ENV, window, lambda t: t.startswith("ZYLOMETRA - set-up saved as "), 2.0)
+        lessons = glob.glob(os.path.join(home, "Dokumente", "zylometra-*.keys"))
+        check(len(lessons) == 1 and shown == "ZYLOMETRA - set-up saved as " + lessons[0],
+              "F2 saves the lesson in the documents folder of user-dirs.dirs and names it: " + shown)
+        check(sorted(os.listdir(home)) == [".config", "Bilder", "Dokumente"] and not os.listdir(start_dir),
+              "nothing else was written: %s" % sorted(os.listdir(home)))
     finally:
         stop(program)
 
 
 def pictures_dir_case(work):
-    """F12 on the welcome screen with XDG_PICTURES_DIR set to a folder not made yet."""
+    """F12 on the welcome screen with XDG_PICTURES_DIR set to a folder not made yet: the variable wins."""
     pictures = os.path.join(work, "Pictures", "maths")
-    env = dict(ENV, XDG_PICTURES_DIR=pictures)
+    env = dict(ENV)
+    own_home(env, os.path.join(work, "home-with-variable"))
+    env["XDG_PICTURES_DIR"] = pictures
     program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=env, cwd=work)
     try:
         window = find_window(ENV, program, "screenshot test")
@@ -114,9 +144,36 @@ def pictures_dir_case(work):
         keys(ENV, window, "F12")
         time.sleep(0.5)
         shots = shots_in(pictures)
-        check(len(shots) == 1 and not shots_in(work), "with XDG_PICTURES_DIR the file goes there")
+        check(len(shots) == 1 and not shots_in(work) and not os.path.exists(env["HOME"]),
+              "with XDG_PICTURES_DIR the file goes there")
         check(open(shots[0], "rb").read() == snap_picture("", os.path.join(work, "snap-welcome")),
               "the welcome screen is saved without its blinking cursor, as zylometra-snap saves it")
+    finally:
+        stop(program)
+
+
+def unwritable_case(work):
+    """A pictures folder that cannot be made (below a file; root can write anywhere else): the title says
+    why, with the folder, and keeps saying it until the next key."""
+    blocker = os.path.join(work, "a-file")
+    open(blocker, "w").close()
+    env = dict(ENV)
+    own_home(env, os.path.join(work, "home-unwritable"))
+    env["XDG_PICTURES_DIR"] = os.path.join(blocker, "pictures")
+    program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=env, cwd=work)
+    try:
+        window = find_window(ENV, program, "screenshot test")
+        time.sleep(0.5)
+        keys(ENV, window, "F12")
+        wanted = ("ZYLOMETRA - screenshot not saved: cannot make the folder " + env["XDG_PICTURES_DIR"] +
+                  ": Not a directory")
+        shown = wait_for_title(ENV, window, lambda t: t != "ZYLOMETRA", 2.0)
+        check(shown == wanted, "the title says why nothing was saved: " + shown)
+        time.sleep(title_seconds(shown) + 2.0)
+        check(title(ENV, window) == wanted, "and still says so after %.0f s" % (title_seconds(shown) + 2.0))
+        keys(ENV, window, "a")
+        back = wait_for_title(ENV, window, lambda t: t == "ZYLOMETRA", 2.0)
+        check(back == "ZYLOMETRA", "until the next key: " + back)
     finally:
         stop(program)
 
@@ -127,6 +184,7 @@ def main():
         with tempfile.TemporaryDirectory() as work:
             plot_case(work)
             pictures_dir_case(work)
+            unwritable_case(work)
     finally:
         stop_xvfb(server)
 

@@ -100,3 +100,11 @@ def window_of(connection, pid):
         if prop and prop.value and prop.value[0] == pid:
             return window
     return None
+
+
+def own_home(env, home):
+    """Makes `home` the home folder of the programs `env` starts, with no user-dirs.dirs and no XDG folder
+    variables, so that the window saves its files there and nowhere in the tester's own home."""
+    env["HOME"] = home
+    for name in ("XDG_CONFIG_HOME", "XDG_PICTURES_DIR", "XDG_DOCUMENTS_DIR"):
+        env.pop(name, None)
