@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 quit='ab<up><ret><esc>'
 
 peak_kb() {
-  /usr/bin/time -f %M "$snap" --out "$work/shots" "$1" 2>&1 >/dev/null | tail -n 1
+  /usr/bin/time -f %M "$snap" --force --out "$work/shots" "$1" 2>&1 >/dev/null | tail -n 1
 }
 
 printf '%s' "$quit" > "$work/empty"

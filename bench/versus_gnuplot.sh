@@ -56,7 +56,7 @@ missed=0
 for name in sin rose lissajous surface; do
   out=$scratch/$name
   mkdir -p "$out/zylometra" "$out/gnuplot"
-  ours="$snap --out $out/zylometra $graphs/$name.keys"
+  ours="$snap --force --out $out/zylometra $graphs/$name.keys"
   theirs="gnuplot -e \"out='$out/gnuplot/$name.png'\" $graphs/$name.gp"
   # The warm-up runs write the files that the timed runs then write over.
   set -- $(/usr/bin/python3 "$here/run_in_turn.py" "$runs" 3 "$ours" -- "$theirs")

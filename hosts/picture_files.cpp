@@ -2,20 +2,13 @@
 // Picture files of the emulated display.
 #include "hosts/picture_files.hpp"
 
-#include <fcntl.h>
 #include <png.h>
-#include <sys/stat.h>
-#include <sys/uio.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <bit>
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
-#include <iterator>
 
 #include "hosts/sharp_scale.hpp"
 #include "hosts/svg_picture.hpp"
@@ -100,57 +93,6 @@ std::vector<std::uint8_t> pack_four_bits(const FrameView& frame, size_t row_byte
   return packed;
 }
 static_assert(std::endian::native == std::endian::little, "pack_four_bits reads pixels as little-endian words");
-
-struct Bytes {
-  const void* data;
-  size_t size;
-};
-
-// Writes the parts one after the other into the file, over what it held
-// (cutting a file to nothing first costs more than the writing, and makes
-// the file system push the old blocks out), then cuts it to the new length.
-// "" or what went wrong.
-std::string write_file(const std::filesystem::path& path, std::initializer_list<Bytes> parts) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return "cannot write " + path.string() + ": " + std::strerror(errno);
-  iovec pieces[2];  // a header and a body at most
-  int count = 0;
-  off_t length = 0;
-  for (const Bytes& part : parts) {
-    if (count == static_cast<int>(std::size(pieces))) break;
-    pieces[count++] = iovec{const_cast<void*>(part.data), part.size};
-    length += static_cast<off_t>(part.size);
-  }
-  int error = 0;
-  int first = 0;  // the first part not yet written in full
-  while (first < count && error == 0) {
-    const ssize_t written = ::writev(fd, pieces + first, count - first);
-    if (written < 0) {
-      if (errno != EINTR) error = errno;
-      continue;
-    }
-    for (size_t left = static_cast<size_t>(written); first < count && left > 0;) {
-      const size_t step = left < pieces[first].iov_len ? left : pieces[first].iov_len;
-      pieces[first].iov_base = static_cast<char*>(pieces[first].iov_base) + step;
-      pieces[first].iov_len -= step;
-      left -= step;
-      if (pieces[first].iov_len == 0) ++first;
-    }
-    while (first < count && pieces[first].iov_len == 0) ++first;
-  }
-  // Only a longer old file needs cutting: on some file systems even a cut to
-  // the length the file already has costs as much as a write.
-  struct stat now {};
-  if (error == 0 && (::fstat(fd, &now) != 0 || now.st_size > length) && ::ftruncate(fd, length) != 0)
-    error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) return "cannot write " + path.string() + ": " + std::strerror(error);
-  return "";
-}
-
-std::string write_file(const std::filesystem::path& path, std::string_view text) {
-  return write_file(path, {Bytes{text.data(), text.size()}});
-}
 
 }  // namespace
 
@@ -248,23 +190,42 @@ std::vector<std::uint8_t> picture_png(const Screen& s, PngSize size, Rendition r
   return png_of(s, picture_view(s, rendered), size, rendition);
 }
 
-std::string write_picture_files(const Screen& s, const std::filesystem::path& dir, std::string_view name,
-                                const PictureOptions& options) {
-  IndexedFrame rendered;
-  const FrameView frame = picture_view(s, rendered);
-  const std::vector<std::uint8_t> png = png_of(s, frame, options.png, options.rendition);
-  if (png.empty()) return "cannot encode the picture " + std::string(name) + ".png";
-  const std::string base(name);
-  const std::string header = pgm_header(frame);
-  std::string error = write_file(dir / (base + ".png"), {Bytes{png.data(), png.size()}});
-  if (error.empty() && options.svg)
-    error = write_file(dir / (base + ".svg"), encode_svg(s, picture_colours(s, options.rendition)));
-  if (error.empty())
-    error = write_file(dir / (base + ".pgm"),
-                       {Bytes{header.data(), header.size()}, Bytes{frame.pixels.data(), frame.pixels.size()}});
-  if (error.empty()) error = write_file(dir / (base + ".txt"), text_grid_file(s));
-  if (error.empty()) error = write_file(dir / (base + ".attr"), attribute_grid_file(s));
-  return error;
+std::vector<std::string_view> picture_extensions(const PictureOptions& options) {
+  if (options.svg) return {"png", "svg", "pgm", "txt", "attr"};
+  return {"png", "pgm", "txt", "attr"};
+}
+
+void encode_picture(const Screen& s, const PictureOptions& options, EncodedPicture& out) {
+  const FrameView frame = picture_view(s, out.rendered);
+  out.png = png_of(s, frame, options.png, options.rendition);
+  if (out.png.empty()) out.problem = "cannot encode the picture as PNG";
+  if (options.svg) out.svg = encode_svg(s, picture_colours(s, options.rendition));
+  out.pgm_header = pgm_header(frame);
+  out.pixels = frame.pixels;
+  out.text_grid = text_grid_file(s);
+  out.attribute_grid = attribute_grid_file(s);
+}
+
+namespace {
+
+std::span<const std::uint8_t> bytes_of(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+std::vector<PictureFile> files_of(const EncodedPicture& picture, const PictureOptions& options) {
+  std::vector<PictureFile> files;
+  for (std::string_view extension : picture_extensions(options)) {
+    PictureFile file{extension, {}, {}};
+    if (extension == "png") file.head = picture.png;
+    else if (extension == "svg") file.head = bytes_of(picture.svg);
+    else if (extension == "pgm") file.head = bytes_of(picture.pgm_header), file.body = picture.pixels;
+    else if (extension == "txt") file.head = bytes_of(picture.text_grid);
+    else file.head = bytes_of(picture.attribute_grid);
+    files.push_back(file);
+  }
+  return files;
 }
 
 }  // namespace zylo

@@ -6,7 +6,6 @@
 // without touching the file system.
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,10 +70,34 @@ struct PictureOptions {
 // NAME.png as the options ask: native size in palette colours, or as shown.
 std::vector<std::uint8_t> picture_png(const Screen& s, PngSize size, Rendition rendition);
 
-// Writes dir/NAME.png, .pgm, .txt and .attr, and NAME.svg when asked. Returns
-// "" when all were written, otherwise a one-line description of what failed.
-// A file of that name is written over in place and then cut to its new length.
-[[nodiscard]] std::string write_picture_files(const Screen& s, const std::filesystem::path& dir,
-                                              std::string_view name, const PictureOptions& options = {});
+// The files of a picture, NAME.png, NAME.svg (when asked), NAME.pgm, NAME.txt
+// and NAME.attr: their extensions in the order they are written.
+std::vector<std::string_view> picture_extensions(const PictureOptions& options);
+
+// A picture's files as bytes, ready to be written. The PGM's pixels are the
+// screen's own framebuffer in graphics modes (no copy), so the screen must
+// not change while they are used.
+struct EncodedPicture {
+  std::string problem;  // "" unless a file could not be made
+  std::vector<std::uint8_t> png;
+  std::string svg;  // only when asked for
+  std::string pgm_header;
+  std::span<const std::uint8_t> pixels;  // the PGM's body
+  IndexedFrame rendered;                 // text mode: the cells as pixels
+  std::string text_grid;
+  std::string attribute_grid;
+};
+void encode_picture(const Screen& s, const PictureOptions& options, EncodedPicture& out);
+
+// One file of a picture: a head and a body (empty but for the PGM), which
+// point into the EncodedPicture.
+struct PictureFile {
+  std::string_view extension;  // "png"
+  std::span<const std::uint8_t> head;
+  std::span<const std::uint8_t> body;
+  std::uint64_t size() const { return head.size() + body.size(); }
+};
+// In the order of picture_extensions.
+std::vector<PictureFile> files_of(const EncodedPicture& picture, const PictureOptions& options);
 
 }  // namespace zylo

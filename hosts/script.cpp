@@ -70,6 +70,15 @@ struct BracketMeaning {
 // The body of a framing element: "<lesson>" gives "lesson".
 std::string_view body_of(std::string_view element) { return element.substr(1, element.size() - 2); }
 
+// A piece of the script as a message shows it: on one line, and a long
+// piece cut short.
+std::string shown(std::string_view text) {
+  constexpr size_t kLongest = 40;
+  size_t length = text.size() <= kLongest ? text.size() : kLongest;
+  while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+  return one_line(text.substr(0, length)) + (length < text.size() ? "..." : "");
+}
+
 BracketMeaning meaning_of(const std::string& body) {
   if (body == body_of(kStepMark)) return {ScriptItem{ScriptItem::Kind::step, Key::none, ""}, ""};
   for (const NamedKey& named : kNamedKeys)
@@ -79,9 +88,9 @@ BracketMeaning meaning_of(const std::string& body) {
   if (body.starts_with(kSnapPrefix)) {
     const std::string name = body.substr(kSnapPrefix.size());
     if (valid_picture_name(name)) return {ScriptItem{ScriptItem::Kind::snap, Key::none, name}, ""};
-    return {std::nullopt, "picture name in <" + body + "> must be letters, digits, '-' and '_'"};
+    return {std::nullopt, "picture name in <" + shown(body) + "> must be letters, digits, '-' and '_'"};
   }
-  return {std::nullopt, "unknown key name <" + body + "> (write <lt> for the key '<')"};
+  return {std::nullopt, "unknown key name <" + shown(body) + "> (write <lt> for the key '<')"};
 }
 
 // Reads from '<' to '>' (line ends inside are ignored like everywhere else).
@@ -141,6 +150,22 @@ std::string script_of_key_lines(const std::vector<std::vector<Key>>& lines) {
   return text;
 }
 
+std::string one_line(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      out += c;
+      continue;
+    }
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+    out += escaped;
+  }
+  return out;
+}
+
 std::string ScriptError::describe() const {
   return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
 }
@@ -170,6 +195,9 @@ std::vector<ScriptItem> script_items(const Script& script) {
 }
 
 ParsedScript parse_script(std::string_view text) {
+  // Editors that save UTF-8 may put a byte-order mark first: it is no key.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   ParsedScript parsed;
   parsed.script.keys.reserve(text.size());  // at most one key a byte: no growth, no copies
   ScriptReader reader(text);

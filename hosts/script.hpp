@@ -85,6 +85,11 @@ std::optional<std::string> script_text_of_key(Key key);
 // script text are left out.
 std::string script_of_key_lines(const std::vector<std::vector<Key>>& lines);
 
+// Text for a one-line message, whatever bytes it holds: control bytes as
+// \xHH (a NUL would cut the message short, a line end or an escape sequence
+// would break it).
+std::string one_line(std::string_view text);
+
 // The picture name rule of <snap NAME>.
 bool valid_picture_name(std::string_view name);
 

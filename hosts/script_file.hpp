@@ -23,6 +23,7 @@ LoadedScript load_script(const std::optional<std::string>& keys, const std::stri
 
 struct ScriptFile {
   bool readable = false;   // a folder counts as unreadable
+  std::string problem;     // when not readable: the system's reason, or that it is a folder
   bool too_large = false;  // more than kLargestScriptBytes: only that much was read
   std::string text;
 };

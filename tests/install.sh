@@ -36,7 +36,7 @@ for page in "$prefix"/share/man/man1/*.1; do
 done
 "$prefix/bin/zylometra-snap" --out "$prefix/run" --keys 'a' && [ -s "$prefix/run/final.png" ] ||
   fail "the installed zylometra-snap does not run"
-"$prefix/bin/zylometra-snap" --out "$prefix/run" --setup-out "$prefix/lesson.keys" --keys 'ab<ret>' &&
+"$prefix/bin/zylometra-snap" --force --out "$prefix/run" --setup-out "$prefix/lesson.keys" --keys 'ab<ret>' &&
   XDG_DATA_DIRS="$prefix/share" XDG_DATA_HOME="$prefix/no-such" \
     gio info -a standard::content-type "$prefix/lesson.keys" |
   grep -q 'content-type: application/x-zylometra-setup$' || fail "a saved set-up file is not of the set-up type"

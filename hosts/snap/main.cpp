@@ -7,26 +7,33 @@
 //   zylometra-snap [OPTION]... --open LESSON_FILE [SCRIPT_FILE | --keys 'SCRIPT TEXT']
 //   zylometra-snap --help | --version
 //
-// A script is at most zylo::kLargestScriptBytes (16 MiB) long.
+// A script is at most zylo::kLargestScriptBytes (16 MiB) long. The files it
+// names are checked before it runs (hosts/snap/output_plan.hpp) and written
+// as hosts/snap/run_files.hpp says.
 //
 // Exit status: 0 when the run ended (script used up, or the program ended by
 // itself); 2 for a malformed script or unusable arguments, before anything
 // runs; 1 for any other failure. Each failure is one line on standard error.
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "hosts/command_line.hpp"
 #include "hosts/lesson_keys.hpp"
+#include "hosts/script.hpp"
 #include "hosts/script_file.hpp"
 #include "hosts/setup_file.hpp"
+#include "hosts/snap/output_plan.hpp"
+#include "hosts/snap/run_files.hpp"
 #include "hosts/snap/script_run.hpp"
 
 namespace {
@@ -40,6 +47,8 @@ struct Arguments {
   std::optional<std::string> setup_out;    // where the set-up at the end goes
   std::optional<std::string> lesson_out;   // where the lesson of the run goes
   std::optional<std::string> open;         // a lesson the script's keys are typed to
+  bool force = false;                      // files that were there may be written over
+  std::optional<std::size_t> most_pictures;
 };
 
 std::string set_out(Arguments& args, const std::string& dir) {
@@ -89,6 +98,21 @@ std::string set_open(Arguments& args, const std::string& path) {
   return "";
 }
 
+std::string set_force(Arguments& args, const std::string&) {
+  args.force = true;
+  return "";
+}
+
+std::string set_most_pictures(Arguments& args, const std::string& count) {
+  if (args.most_pictures) return "--max-pictures given twice";
+  std::size_t value = 0;
+  const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), value);
+  if (count.empty() || error != std::errc{} || end != count.data() + count.size())
+    return "--max-pictures takes a whole number, not " + count;
+  args.most_pictures = value;
+  return "";
+}
+
 constexpr zylo::Option<Arguments> kOptions[] = {
     {{"--out", "DIR", "write the pictures into DIR, made if missing (default: .)"}, set_out},
     {{"--keys", "'SCRIPT TEXT'", "take the script from the command line instead of a file"},
@@ -100,6 +124,8 @@ constexpr zylo::Option<Arguments> kOptions[] = {
     {{"--lesson-out", "FILE", "at the end, write to FILE the lesson of the run, as F2 saves it"}, set_lesson_out},
     {{"--open", "LESSON_FILE", "open a lesson as zylometra LESSON_FILE does; the script is then the user's keys"},
      set_open},
+    {{"--force", "", "write over files that are there already (never through a link)"}, set_force},
+    {{"--max-pictures", "N", "allow a script of up to N pictures (default: 1000)"}, set_most_pictures},
 };
 
 const zylo::ProgramAbout kAbout{
@@ -115,20 +141,26 @@ const zylo::ProgramAbout kAbout{
     "when the run ended, 2 for a malformed script or unusable arguments (nothing\n"
     "runs), 1 for any other failure."};
 
+// One line on standard error, whatever bytes the names in it hold.
 int fail(int status, const std::string& message) {
-  std::fprintf(stderr, "zylometra-snap: %s\n", message.c_str());
+  const std::string line = "zylometra-snap: " + zylo::one_line(message) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
   return status;
 }
 
-bool write_file(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
+zylo::OutputRequest output_request(const Arguments& args) {
+  zylo::OutputRequest request;
+  request.out_dir = args.out_dir;
+  request.pictures = args.pictures;
+  request.may_replace = args.force;
+  request.most_pictures = args.most_pictures.value_or(zylo::kMostPictures);
+  if (args.setup_out) request.end_files.push_back({"the set-up file", *args.setup_out});
+  if (args.lesson_out) request.end_files.push_back({"the lesson file", *args.lesson_out});
+  return request;
 }
 
-int finish_run(const Arguments& args, const zylo::ProgramContext& program, const zylo::LessonKeys& lesson,
-               const zylo::RunResult& result);
+int finish_run(const Arguments& args, zylo::RunOutput& output, const zylo::ProgramContext& program,
+               const zylo::LessonKeys& lesson, const zylo::RunResult& result);
 
 // The lesson of --open; "" or why it cannot be opened.
 std::string open_lesson(const std::string& path, zylo::LessonKeys& lesson) {
@@ -157,14 +189,15 @@ int run(int argc, char** argv) {
   if (!loaded.problem.empty()) return fail(2, loaded.problem);
   if (loaded.script.cut_short())
     return fail(2, zylo::incomplete_lesson_message(args.script.script_file.value_or("--keys")));
+  if (const std::string refused = zylo::check_run_output(loaded.script, output_request(args)); !refused.empty())
+    return fail(2, refused);
 
-  std::error_code error;
-  std::filesystem::create_directories(args.out_dir, error);
-  if (error || !std::filesystem::is_directory(args.out_dir))
-    return fail(1, "cannot create the folder " + args.out_dir + (error ? ": " + error.message() : ""));
+  if (const std::string problem = zylo::make_folder(args.out_dir); !problem.empty()) return fail(1, problem);
 
   auto program = std::make_unique<zylo::ProgramContext>();  // too big for the stack
-  zylo::FolderPictureSink pictures(args.out_dir, args.pictures);
+  zylo::RunOutput output;
+  output.may_replace = args.force;
+  zylo::FolderPictureSink pictures(args.out_dir, args.pictures, std::move(output));
   if (!args.pictures.svg) zylo::stop_recording(program->screen.record);  // only the SVG is drawn from it
   // Where the script stops the program everything is written but what
   // finish_run writes: the process ends there, rather than unwinding the
@@ -172,20 +205,32 @@ int run(int argc, char** argv) {
   auto end_here = [&](const std::string& problem) {
     zylo::RunResult stopped;
     stopped.error = problem;
-    std::_Exit(finish_run(args, *program, lesson, stopped));
+    std::_Exit(finish_run(args, pictures.output(), *program, lesson, stopped));
   };
-  return finish_run(args, *program, lesson,
+  return finish_run(args, pictures.output(), *program, lesson,
                     zylo::run_script(*program, loaded.script, pictures, zylo::run_program, end_here, &lesson));
 }
 
 // What follows a run: its problem, the set-up and lesson files, the program's last words.
-int finish_run(const Arguments& args, const zylo::ProgramContext& program, const zylo::LessonKeys& lesson,
-               const zylo::RunResult& result) {
+int finish_run(const Arguments& args, zylo::RunOutput& output, const zylo::ProgramContext& program,
+               const zylo::LessonKeys& lesson, const zylo::RunResult& result) {
+  zylo::discard_spares(output);
   if (!result.error.empty()) return fail(1, result.error);
-  if (args.setup_out && !write_file(*args.setup_out, zylo::setup_script(program)))
-    return fail(1, "cannot write the set-up file " + *args.setup_out);
-  if (args.lesson_out && !write_file(*args.lesson_out, lesson.record().text()))
-    return fail(1, "cannot write the lesson file " + *args.lesson_out);
+  if (result.unused_keys > 0 || result.unused_pictures > 0)
+    std::fprintf(stderr, "zylometra-snap: the program ended with %zu keys and %zu pictures of the script unused\n",
+                 result.unused_keys, result.unused_pictures);
+  auto write_end_file = [&output](const std::string& path, const std::string& text, const char* role) {
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    return zylo::write_run_file(output, path, {bytes}, role);
+  };
+  if (args.setup_out)
+    if (std::string error = write_end_file(*args.setup_out, zylo::setup_script(program), "the set-up file ");
+        !error.empty())
+      return fail(1, error);
+  if (args.lesson_out)
+    if (std::string error = write_end_file(*args.lesson_out, lesson.record().text(), "the lesson file ");
+        !error.empty())
+      return fail(1, error);
   if (std::fflush(stdout) != 0) return fail(1, "cannot write to standard output");
   return 0;
 }

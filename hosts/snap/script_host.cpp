@@ -2,12 +2,12 @@
 // Playing key scripts to the program.
 #include "hosts/snap/script_host.hpp"
 
-#include "hosts/picture_files.hpp"
+#include "hosts/snap/run_files.hpp"
 
 namespace zylo {
 
 std::string FolderPictureSink::keep(const Screen& s, const std::string& name) {
-  return write_picture_files(s, dir_, name, options_);
+  return write_picture_files(output_, s, dir_, name, options_);
 }
 
 std::string MemoryPictureSink::keep(const Screen& s, const std::string& name) {

@@ -11,6 +11,7 @@
 #include "hosts/lesson_keys.hpp"
 #include "hosts/picture_files.hpp"
 #include "hosts/script.hpp"
+#include "hosts/snap/run_files.hpp"
 #include "screen/screen.hpp"
 
 namespace zylo {
@@ -23,15 +24,22 @@ class PictureSink {
   virtual std::string keep(const Screen& s, const std::string& name) = 0;
 };
 
+// Files in a folder, written as run_files.hpp says; `output` is what the
+// run has written so far and may write.
 class FolderPictureSink : public PictureSink {
  public:
-  explicit FolderPictureSink(std::string dir, PictureOptions options = {})
-      : dir_(std::move(dir)), options_(options) {}
+  explicit FolderPictureSink(std::string dir, PictureOptions options = {}, RunOutput output = {})
+      : dir_(std::move(dir)), options_(options), output_(std::move(output)) {}
+  ~FolderPictureSink() override { discard_spares(output_); }
+  FolderPictureSink(const FolderPictureSink&) = delete;
+  FolderPictureSink& operator=(const FolderPictureSink&) = delete;
   std::string keep(const Screen& s, const std::string& name) override;
+  RunOutput& output() { return output_; }
 
  private:
   std::string dir_;
   PictureOptions options_;
+  RunOutput output_;
 };
 
 class MemoryPictureSink : public PictureSink {
@@ -67,7 +75,10 @@ class ScriptHost : public KeyHost {
   // Keeps "final" after the program ended by itself; false if that failed.
   bool keep_final(const Screen& s);
 
-  bool script_used_up() const { return next_key_ >= script_.keys.size() && next_snap_ >= script_.snaps.size(); }
+  bool script_used_up() const { return unused_keys() == 0 && unused_pictures() == 0; }
+  // What the program never took: keys not handed over, pictures not kept.
+  size_t unused_keys() const { return script_.keys.size() - next_key_; }
+  size_t unused_pictures() const { return script_.snaps.size() - next_snap_; }
   const std::string& error() const { return error_; }  // "" unless a picture failed
 
  private:

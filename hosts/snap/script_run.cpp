@@ -24,6 +24,8 @@ RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pic
       program(ctx);
       // Ended by itself: the display as it was at that moment.
       result.ended_by_itself = true;
+      result.unused_keys = host.unused_keys();
+      result.unused_pictures = host.unused_pictures();
       host.lesson_keys().program_ended();
       host.keep_final(ctx.screen);
     } catch (const ProgramStopped&) {
@@ -38,9 +40,9 @@ RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pic
 }
 
 RunResult run_script(const Script& script, const std::string& out_dir, const PictureOptions& options,
-                     RunStopping stopping) {
+                     RunStopping stopping, RunOutput output) {
   auto ctx = std::make_unique<ProgramContext>();
-  FolderPictureSink pictures(out_dir, options);
+  FolderPictureSink pictures(out_dir, options, std::move(output));
   return run_script(*ctx, script, pictures, run_program, std::move(stopping));
 }
 

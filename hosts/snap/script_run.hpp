@@ -2,6 +2,7 @@
 #pragma once
 // Whole runs of the program driven by a key script, for the scripted runner,
 // tests and tools: pictures go to a folder or stay in memory.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,9 @@ namespace zylo {
 struct RunResult {
   bool ended_by_itself = false;  // the program ended before the script was used up
   std::string error;             // "" unless a picture could not be kept
+  // When the program ended by itself: what of the script it never took.
+  std::size_t unused_keys = 0;
+  std::size_t unused_pictures = 0;
 };
 
 // The program to run: run_program, or a stand-in in tests.
@@ -31,9 +35,9 @@ RunResult run_script(ProgramContext& ctx, const Script& script, PictureSink& pic
 void start_afresh(ProgramContext& ctx);
 
 // Pictures as files DIR/NAME.png, .pgm, .txt and .attr (and .svg when asked); DIR must exist.
-// `stopping` as for ScriptHost.
+// `stopping` as for ScriptHost; `output` as for FolderPictureSink.
 RunResult run_script(const Script& script, const std::string& out_dir, const PictureOptions& options = {},
-                     RunStopping stopping = {});
+                     RunStopping stopping = {}, RunOutput output = {});
 
 // Everything kept in memory: the program as the run left it, and every picture.
 struct MemoryRun {

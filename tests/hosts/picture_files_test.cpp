@@ -141,50 +141,5 @@ TEST(PictureFiles, PngFollowsAChangedPalette) {
   EXPECT_EQ(png.rgb[2], 0x00);
 }
 
-TEST(PictureFiles, WritesFourFilesOrSaysWhichFailed) {
-  const auto dir = std::filesystem::temp_directory_path() / ("zylometra-pictures-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const Screen s = text_fixture();
-  EXPECT_EQ(write_picture_files(s, dir, "shot"), "");
-  EXPECT_EQ(std::filesystem::file_size(dir / "shot.txt"), 25u * 81u);
-  EXPECT_EQ(std::filesystem::file_size(dir / "shot.attr"), 25u * 161u);
-  EXPECT_EQ(std::filesystem::file_size(dir / "shot.pgm"), 15u + 640u * 350u);
-  EXPECT_GT(std::filesystem::file_size(dir / "shot.png"), 100u);
-
-  const std::string error = write_picture_files(s, dir / "missing", "shot");
-  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
-  EXPECT_NE(error.find("shot.png"), std::string::npos) << error;
-  std::filesystem::remove_all(dir);
-}
-
-std::string file_text(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Files are written over in place: what was there before, longer or of the
-// same length, must not show through.
-TEST(PictureFiles, WritingOverOldFilesLeavesOnlyTheNewPicture) {
-  const auto dir = std::filesystem::temp_directory_path() / ("zylometra-over-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  for (const char* extension : {".png", ".pgm", ".txt", ".attr"})
-    std::ofstream(dir / (std::string("shot") + extension), std::ios::binary) << std::string(300000, '#');
-  Screen s;
-  set_screen_mode(s, 9, 1);
-  draw_line(s, 0, 0, 639, 349, 10);
-  print_text(s, "f(x) = sin x ", LineEnd::end);
-  for (int time = 0; time < 2; ++time) {
-    ASSERT_EQ(write_picture_files(s, dir, "shot"), "");
-    const std::vector<std::uint8_t> png = encode_png(picture_frame(s), frame_palette(s));
-    EXPECT_EQ(file_text(dir / "shot.png"), std::string(png.begin(), png.end()));
-    EXPECT_EQ(file_text(dir / "shot.pgm"), encode_pgm(picture_frame(s)));
-    EXPECT_EQ(file_text(dir / "shot.txt"), text_grid_file(s));
-    EXPECT_EQ(file_text(dir / "shot.attr"), attribute_grid_file(s));
-  }
-  std::filesystem::remove_all(dir);
-}
-
 }  // namespace
 }  // namespace zylo

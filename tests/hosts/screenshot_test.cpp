@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include "hosts/picture_files.hpp"
+#include "hosts/snap/run_files.hpp"
 #include "screen/draw.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace zylo {
 namespace {
@@ -31,16 +33,10 @@ std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A fresh folder under the system's temporary folder, removed at the end.
-class ScreenshotFiles : public ::testing::Test {
+class ScreenshotFiles : public testing::ScratchFolder {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("zylometra-screenshots-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
+  ScreenshotFiles() : ScratchFolder("screenshots") {}
+  RunOutput run_output_;
 };
 
 // An "ega" plot screen with a line in colour 10 and some text.
@@ -75,7 +71,7 @@ TEST_F(ScreenshotFiles, SavesTheSamePictureAsTheScriptedRunner) {
   ASSERT_EQ(result.error, "");
   EXPECT_EQ(result.path, dir_ / "zylometra-2026-12-20-031502.png");
 
-  ASSERT_EQ(write_picture_files(s, dir_, "snap", PictureOptions{PngSize::shown, false, Rendition::screen}), "");
+  ASSERT_EQ(write_picture_files(run_output_, s, dir_, "snap", PictureOptions{PngSize::shown, false, Rendition::screen}), "");
   EXPECT_EQ(file_bytes(result.path), file_bytes(dir_ / "snap.png"));
 }
 
@@ -87,7 +83,7 @@ TEST_F(ScreenshotFiles, VectorAndPrintPicturesAreTheScriptedRunners) {
   ASSERT_EQ(svg.error, "");
   EXPECT_EQ(svg.path, dir_ / "zylometra-2026-12-20-031502.svg");
   EXPECT_EQ(screenshot_title(svg), "ZYLOMETRA - screenshot saved as " + svg.path.string());
-  ASSERT_EQ(write_picture_files(s, dir_, "snap", PictureOptions{PngSize::native, true, Rendition::screen}), "");
+  ASSERT_EQ(write_picture_files(run_output_, s, dir_, "snap", PictureOptions{PngSize::native, true, Rendition::screen}), "");
   EXPECT_EQ(file_bytes(svg.path), file_bytes(dir_ / "snap.svg"));
 
   std::ofstream(dir_ / "zylometra-2026-12-20-031502-print.svg") << "taken";  // the set moves on as a whole
@@ -99,7 +95,7 @@ TEST_F(ScreenshotFiles, VectorAndPrintPicturesAreTheScriptedRunners) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "zylometra-2026-12-20-031502-print.png"));
   EXPECT_EQ(screenshot_title(print), "ZYLOMETRA - pictures for print saved as " + print.paths[0].string() +
                                          " and zylometra-2026-12-20-031502-2-print.svg");
-  ASSERT_EQ(write_picture_files(s, dir_, "print", PictureOptions{PngSize::shown, true, Rendition::print}), "");
+  ASSERT_EQ(write_picture_files(run_output_, s, dir_, "print", PictureOptions{PngSize::shown, true, Rendition::print}), "");
   EXPECT_EQ(file_bytes(print.paths[0]), file_bytes(dir_ / "print.png"));
   EXPECT_EQ(file_bytes(print.paths[1]), file_bytes(dir_ / "print.svg"));
 }

@@ -111,7 +111,7 @@ cmp -s "$work/lesson.keys" "$work/again.keys" || fail "the set-up of a set-up di
 grep -q '^ function: y = f(x) = sin x *$' "$work/lesson2/final.txt" || fail "set-up run shows no sin x"
 grep -q 'Limits: min x = -3.5 ' "$work/lesson2/final.txt" || fail "set-up run shows no x from -3.5"
 expect_status 2 "--setup-out without a file" "$snap" --keys a --setup-out
-expect_status 1 "set-up file in a missing folder" "$snap" --out "$work" --setup-out "$work/none/x.keys" --keys a
+expect_status 1 "set-up file in a missing folder" "$snap" --force --out "$work" --setup-out "$work/none/x.keys" --keys a
 
 # --help and --version win over everything else, even a script that would run.
 check_gnu_options "$snap" zylometra-snap "$manual"
