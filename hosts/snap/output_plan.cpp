@@ -59,7 +59,7 @@ std::vector<std::filesystem::path> picture_paths(const Script& script, const Out
 
 std::string check_run_output(const Script& script, const OutputRequest& request) {
   if (const std::size_t count = picture_count(script); count > request.most_pictures)
-    return "the script asks for " + std::to_string(count) + " pictures, more than " +
+    return "the script asks for " + std::to_string(count) + (count == 1 ? " picture" : " pictures") + ", more than " +
            std::to_string(request.most_pictures) + " (--max-pictures raises the limit)";
 
   const std::vector<std::filesystem::path> pictures = picture_paths(script, request);
