@@ -5,13 +5,25 @@
 //   zylometra FILE                 with the key script in FILE typed ahead
 //                                  (- for standard input)
 //   zylometra --keys 'TEXT'        with the script TEXT typed ahead
+//   zylometra --resume             the last lesson, as it stood when the program ended
 //
 // A script is read as zylometra-snap reads it; its <snap NAME> requests do
-// nothing here, and when it is used up the keyboard takes over. A script that
-// cannot be read is refused before the window opens: one line on standard
-// error, exit status 2.
+// nothing here. A lesson of steps is typed ahead to its first step, then
+// Page Down and Page Up step it and every other key is the user's own
+// (hosts/lesson_keys.hpp). A script that cannot be read is refused before the
+// window opens: one line on standard error, exit status 2; a lesson file cut
+// short opens nothing of it, and says so.
+//
+// The lesson so far is kept in the state folder (hosts/lesson_state.hpp)
+// whenever a graph is finished and when the program ends, however it ends:
+// quit, the window closed, or SIGTERM or SIGINT (which SDL turns into the
+// window's quit event).
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,28 +31,38 @@
 #include "app/main_cycle.hpp"
 #include "forms/context.hpp"
 #include "hosts/command_line.hpp"
+#include "hosts/lesson_keys.hpp"
+#include "hosts/lesson_state.hpp"
 #include "hosts/script_file.hpp"
-#include "hosts/setup_file.hpp"
 #include "hosts/window/window_host.hpp"
 
 namespace {
 
 struct Arguments {
   zylo::ScriptSource script;
+  bool resume = false;
 };
+
+std::string set_resume(Arguments& args, const std::string&) {
+  args.resume = true;
+  return "";
+}
 
 constexpr zylo::Option<Arguments> kOptions[] = {
     {{"--keys", "'SCRIPT TEXT'", "type the script ahead, as if it were in a SCRIPT_FILE"},
      zylo::script_keys_option<Arguments>},
+    {{"--resume", "", "continue the last lesson, as it stood when the program last ended"}, set_resume},
 };
 
 const zylo::ProgramAbout kAbout{
     "zylometra",
-    {"[SCRIPT_FILE | --keys 'SCRIPT TEXT']"},
+    {"[SCRIPT_FILE | --keys 'SCRIPT TEXT' | --resume]"},
     "A keyboard-driven function plotter for mathematics teaching, in a window that\n"
     "shows an emulated PC display: fill in the form, ESC draws the graph. A key\n"
     "script (as zylometra-snap reads it, F2 saves one) is typed ahead, then the\n"
-    "keyboard takes over; a SCRIPT_FILE of - is read from standard input. It\n"
+    "keyboard takes over; a lesson of steps (F2 saves one) is typed a step at a\n"
+    "time, Page Down and Page Up step it. A SCRIPT_FILE of - is read from\n"
+    "standard input. It\n"
     "needs a desktop (X11 or Wayland); zylometra-snap runs the same program\n"
     "without one. The user guide: docs/guide.md in the source."};
 
@@ -49,36 +71,82 @@ int fail(int status, const std::string& message) {
   return status;
 }
 
+// The lesson to open and where it stops first; nothing without one. A lesson
+// cut short, or no last lesson to resume, is said in `notice`.
+struct Opening {
+  std::shared_ptr<const zylo::Script> lesson;
+  zylo::LessonStart start = zylo::LessonStart::first_step;
+  std::string notice;
+};
+
+std::string load_opening(const Arguments& args, const std::optional<std::filesystem::path>& state_file,
+                         Opening& opening) {
+  std::string source = args.script.script_file.value_or("--keys");
+  zylo::LoadedScript loaded;
+  if (args.resume) {
+    std::error_code missing;
+    if (!state_file || !std::filesystem::exists(*state_file, missing)) {
+      opening.notice = "there is no last lesson to continue";
+      return "";
+    }
+    source = state_file->string();
+    loaded = zylo::load_script(std::nullopt, source);
+    opening.start = zylo::LessonStart::last_step;
+  } else if (args.script.given()) {
+    loaded = zylo::load_script(args.script.keys, args.script.script_file.value_or(""));
+  } else {
+    return "";
+  }
+  if (!loaded.problem.empty()) return loaded.problem;
+  if (loaded.script.cut_short()) {
+    opening.notice = zylo::incomplete_lesson_message(source);
+    return "";
+  }
+  opening.lesson = std::make_shared<const zylo::Script>(std::move(loaded.script));
+  return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Arguments args;
-  const zylo::CommandOutcome outcome =
+  zylo::CommandOutcome outcome =
       zylo::read_command_line<Arguments>(kOptions, argc, argv, args, zylo::script_file_operand<Arguments>);
+  if (outcome.action == zylo::CommandAction::run && args.resume && args.script.given())
+    outcome = {zylo::CommandAction::refuse, "--resume takes no script"};
   if (const int status = zylo::answer_command_line(outcome, kAbout, zylo::option_helps<Arguments>(kOptions));
       status >= 0)
     return status;
-  std::vector<zylo::Key> typed_ahead;
-  if (args.script.given()) {
-    const zylo::LoadedScript loaded = zylo::load_script(args.script.keys, args.script.script_file.value_or(""));
-    if (!loaded.problem.empty()) return fail(2, loaded.problem);
-    typed_ahead = loaded.script.keys;
-  }
+  const std::optional<std::filesystem::path> state_file =
+      zylo::last_lesson_file(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  Opening opening;
+  if (const std::string problem = load_opening(args, state_file, opening); !problem.empty()) return fail(2, problem);
+  if (!opening.notice.empty()) std::fprintf(stderr, "zylometra: %s\n", opening.notice.c_str());
 
   std::string error;
   std::unique_ptr<zylo::WindowHost> window = zylo::WindowHost::open(error);
   if (!window) return fail(1, error);
-  auto ctx = std::make_unique<zylo::ProgramContext>();
-  ctx->screen.host = window.get();
-  window->type_ahead(std::move(typed_ahead));
-  window->save_setups_from([&ctx] { return zylo::setup_script(*ctx); });
-  try {
-    zylo::run_program(*ctx);
-  } catch (const zylo::ProgramStopped&) {
-    // The window was closed.
-  } catch (const std::exception& e) {
-    return fail(1, e.what());
+  window->keep_lesson_in(state_file);
+  window->open_lesson(std::move(opening.lesson), opening.start);
+  if (!opening.notice.empty()) window->say(opening.notice);
+  for (bool replay = true; replay;) {
+    replay = false;
+    auto ctx = std::make_unique<zylo::ProgramContext>();
+    ctx->screen.host = window.get();
+    try {
+      zylo::run_program(*ctx);
+      window->program_ended();
+    } catch (const zylo::ProgramStopped&) {
+      // The window was closed, or a signal asked the program to end.
+    } catch (const zylo::ProgramReplay&) {
+      replay = true;  // a step back: the lesson is typed again from the start
+    } catch (const std::exception& e) {
+      window->keep_lesson();
+      return fail(1, e.what());
+    }
+    ctx->screen.host = nullptr;
   }
-  ctx->screen.host = nullptr;
+  if (const std::string problem = window->keep_lesson(); !problem.empty())
+    std::fprintf(stderr, "zylometra: the lesson so far is not kept: %s\n", problem.c_str());
   return 0;
 }

@@ -124,9 +124,9 @@ std::string screenshot_title(const ScreenshotResult& result) {
   return "ZYLOMETRA - screenshot saved as " + result.path.string();
 }
 
-std::string setup_file_title(const ScreenshotResult& result) {
-  if (!result.error.empty()) return "ZYLOMETRA - set-up not saved: " + result.error;
-  return "ZYLOMETRA - set-up saved as " + result.path.string();
+std::string lesson_file_title(const ScreenshotResult& result) {
+  if (!result.error.empty()) return "ZYLOMETRA - lesson not saved: " + result.error;
+  return "ZYLOMETRA - lesson saved as " + result.path.string();
 }
 
 }  // namespace zylo

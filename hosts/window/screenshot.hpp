@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Files the window saves: pictures of the emulated display, taken by the
-// picture keys (hosts/picture_keys.hpp), and set-up files (F2).
+// picture keys (hosts/picture_keys.hpp), and lesson files (F2).
 //
 // F12 saves the picture as shown, 1280 by 960, Shift+F12 the same as SVG,
 // Ctrl+F12 both in the print rendition: the files zylometra-snap writes with
@@ -54,6 +54,6 @@ ScreenshotResult save_setup_file(const std::string& script, const std::filesyste
                                  const std::tm& local_time);
 
 // What the window title says for a while after F2.
-std::string setup_file_title(const ScreenshotResult& result);
+std::string lesson_file_title(const ScreenshotResult& result);
 
 }  // namespace zylo

@@ -17,6 +17,7 @@
 
 #include "hosts/blink.hpp"
 #include "hosts/host_keys.hpp"
+#include "hosts/lesson_state.hpp"
 #include "hosts/placement.hpp"
 #include "hosts/window/screenshot.hpp"
 #include "hosts/window/user_folders.hpp"
@@ -143,13 +144,18 @@ void WindowHost::idle(Screen& s) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) take_event(s, event);
   settle_ctrl_letter(s, nullptr);
+  if (replay_due_) {
+    replay_due_ = false;
+    throw ProgramReplay{};
+  }
   restore_title_if_due();
-  if (hand_typed_ahead_key(s)) {
+  show_lesson_title();
+  if (hand_next_key(s)) {
     present_if_stale(s);
     return;
   }
   // A changed picture shows at once; the program's next read_key comes back here to wait.
-  if (present_if_stale(s) || !s.keys.empty()) return;
+  if (present_if_stale(s)) return;
   if (SDL_WaitEventTimeout(&event, ms_to_wait(s))) {
     take_event(s, event);
     while (SDL_PollEvent(&event)) take_event(s, event);
@@ -165,7 +171,7 @@ void WindowHost::take_event(Screen& s, const SDL_Event& event) {
     case SDL_QUIT: throw ProgramStopped{};
     case SDL_KEYDOWN: take_key_down(s, event); break;
     case SDL_TEXTINPUT:
-      for (const Key key : keys_of_text(event.text.text)) s.keys.push_back(key);
+      for (const Key key : keys_of_text(event.text.text)) take_user_key(key);
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) canvas_stale_ = true;
@@ -179,7 +185,8 @@ void WindowHost::take_key_down(Screen& s, const SDL_Event& event) {
   const SDL_Keysym& keysym = event.key.keysym;
   if (title_until_key_) {
     title_until_key_ = false;
-    SDL_SetWindowTitle(window_, kTitle);
+    shown_title_.clear();
+    show_lesson_title();
   }
   if (is_fullscreen_toggle(keysym)) {
     if (!event.key.repeat) toggle_fullscreen();
@@ -190,7 +197,7 @@ void WindowHost::take_key_down(Screen& s, const SDL_Event& event) {
     return;
   }
   if (keysym.sym == SDLK_F2) {
-    if (!event.key.repeat) save_setup();
+    if (!event.key.repeat) save_lesson();
     return;
   }
   const std::optional<Key> key = key_of_key_press(keysym);
@@ -201,12 +208,12 @@ void WindowHost::take_key_down(Screen& s, const SDL_Event& event) {
     ctrl_letter_ = CtrlLetter{keysym, *key};
     return;
   }
-  s.keys.push_back(*key);
+  take_user_key(*key);
 }
 
-void WindowHost::settle_ctrl_letter(Screen& s, const char* next_text) {
+void WindowHost::settle_ctrl_letter(Screen&, const char* next_text) {
   if (!ctrl_letter_) return;
-  if (!next_text || !typed_its_letter(ctrl_letter_->keysym, next_text)) s.keys.push_back(ctrl_letter_->key);
+  if (!next_text || !typed_its_letter(ctrl_letter_->keysym, next_text)) take_user_key(ctrl_letter_->key);
   ctrl_letter_.reset();
 }
 
@@ -215,11 +222,13 @@ void WindowHost::take_screenshot(const Screen& s, PictureKey key) {
   show_saved_file_title(screenshot_title(result), result.error.empty());
 }
 
-void WindowHost::save_setup() {
-  if (!setup_script_) return;
-  const ScreenshotResult result = save_setup_file(setup_script_(), folder_of(UserFolder::documents), local_time_now());
-  show_saved_file_title(setup_file_title(result), result.error.empty());
+void WindowHost::save_lesson() {
+  const ScreenshotResult result =
+      save_setup_file(lesson_.record().text(), folder_of(UserFolder::documents), local_time_now());
+  show_saved_file_title(lesson_file_title(result), result.error.empty());
 }
+
+void WindowHost::say(const std::string& message) { show_saved_file_title(std::string(kTitle) + " - " + message, true); }
 
 std::filesystem::path WindowHost::folder_of(UserFolder folder) const {
   return user_folder(folder, [](const char* name) { return std::getenv(name); }, start_dir_);
@@ -237,24 +246,50 @@ void WindowHost::show_saved_file_title(const std::string& title, bool saved) {
       SDL_GetTicks64() + std::clamp(reading_ms, kSavedFileTitleShortestMs, kSavedFileTitleLongestMs);
 }
 
-void WindowHost::type_ahead(std::vector<Key> keys) {
-  typed_ahead_.insert(typed_ahead_.end(), keys.begin(), keys.end());
+void WindowHost::open_lesson(std::shared_ptr<const Script> lesson, LessonStart start) {
+  lesson_.open(std::move(lesson), start);
 }
 
-// While typed-ahead keys remain, keys from the keyboard queue up behind them.
-bool WindowHost::hand_typed_ahead_key(Screen& s) {
-  if (typed_ahead_.empty()) return false;
-  typed_ahead_.insert(typed_ahead_.end(), s.keys.begin(), s.keys.end());
-  s.keys.clear();
-  s.keys.push_back(typed_ahead_.front());
-  typed_ahead_.pop_front();
+void WindowHost::milestone(Screen&, Milestone reached) {
+  lesson_.milestone(reached);
+  // A lesson being typed ahead is in its file already; what the user drew is kept.
+  if (reached == Milestone::graph_shown && !lesson_.typing_ahead()) keep_lesson();
+}
+
+std::string WindowHost::keep_lesson() {
+  if (!state_file_) return "";
+  return save_lesson_file(lesson_.record(), *state_file_);
+}
+
+void WindowHost::take_user_key(Key key) {
+  if (lesson_.take_user_key(key) == KeyEffect::replay) replay_due_ = true;
+}
+
+bool WindowHost::hand_next_key(Screen& s) {
+  const std::optional<Key> key = lesson_.next_key();
+  if (!key) return false;
+  s.keys.push_back(*key);
   return true;
+}
+
+std::string WindowHost::lesson_title() const {
+  const std::string step = lesson_.step_text();
+  return step.empty() ? kTitle : std::string(kTitle) + " - " + step;
+}
+
+void WindowHost::show_lesson_title() {
+  if (title_back_at_ms_ != 0 || title_until_key_) return;  // a message has the title for now
+  std::string title = lesson_title();
+  if (title == shown_title_) return;
+  SDL_SetWindowTitle(window_, title.c_str());
+  shown_title_ = std::move(title);
 }
 
 void WindowHost::restore_title_if_due() {
   if (title_back_at_ms_ == 0 || SDL_GetTicks64() < title_back_at_ms_) return;
-  SDL_SetWindowTitle(window_, kTitle);
   title_back_at_ms_ = 0;
+  shown_title_.clear();
+  show_lesson_title();
 }
 
 void WindowHost::notice_flash(const Screen& s) {

@@ -14,13 +14,17 @@
 // - throws ProgramStopped when the window is closed.
 //
 // F12 saves the picture as shown, Shift+F12 as SVG, Ctrl+F12 both for print,
-// into the desktop's pictures folder, and F2 a set-up file into its documents
+// into the desktop's pictures folder, and F2 the lesson so far into its documents
 // folder (hosts/window/screenshot.hpp, user_folders.hpp); the title says the
 // whole path of what was saved for a few seconds, or why nothing was until
 // the next key; like the fullscreen keys they never reach the program.
 //
-// Keys typed ahead by type_ahead come first, one each time the program reads
-// the keyboard; keys typed meanwhile wait behind them.
+// Keys go to the program one each time it reads the keyboard, through
+// LessonKeys (hosts/lesson_keys.hpp): an opened lesson typed ahead step by
+// step, Page Down and Page Up stepping it (a step back throws ProgramReplay
+// for main to start the program afresh), the title saying "step 2 of 5", and
+// a key of the user's own stopping the typing ahead at once. The lesson so
+// far is kept in the state file whenever a graph is finished.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -31,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/lesson_keys.hpp"
 #include "hosts/picture_keys.hpp"
 #include "hosts/sharp_scale.hpp"
 #include "hosts/window/user_folders.hpp"
@@ -55,10 +60,18 @@ class WindowHost : public KeyHost {
 
   void idle(Screen& s) override;
 
-  // Keys handed to the program before any from the keyboard.
-  void type_ahead(std::vector<Key> keys);
-  // What F2 saves: the set-up script of the program as it stands.
-  void save_setups_from(std::function<std::string()> setup_script) { setup_script_ = std::move(setup_script); }
+  void milestone(Screen& s, Milestone reached) override;
+
+  // The lesson typed ahead, stepped by Page Down and Page Up.
+  void open_lesson(std::shared_ptr<const Script> lesson, LessonStart start);
+  // Where the lesson so far is kept (none: nowhere).
+  void keep_lesson_in(std::optional<std::filesystem::path> file) { state_file_ = std::move(file); }
+  // The program ended by itself: the key that ended it is no part of the lesson.
+  void program_ended() { lesson_.program_ended(); }
+  // Writes the lesson so far to the state file; "" or what went wrong.
+  std::string keep_lesson();
+  // A message in the title, for a while.
+  void say(const std::string& message);
 
   // The picture on the window now, as attributes and their colours (with the
   // cursor in its phase, unlike a screenshot).
@@ -76,10 +89,13 @@ class WindowHost : public KeyHost {
   void settle_ctrl_letter(Screen& s, const char* next_text);
   void toggle_fullscreen();
   void take_screenshot(const Screen& s, PictureKey key);
-  void save_setup();
+  void save_lesson();
   std::filesystem::path folder_of(UserFolder folder) const;
   void show_saved_file_title(const std::string& title, bool saved);
-  bool hand_typed_ahead_key(Screen& s);
+  void take_user_key(Key key);
+  bool hand_next_key(Screen& s);
+  std::string lesson_title() const;  // "ZYLOMETRA", with the lesson's step
+  void show_lesson_title();
   void restore_title_if_due();
   void notice_flash(const Screen& s);
   int ms_to_wait(const Screen& s) const;  // -1: until an event
@@ -131,8 +147,10 @@ class WindowHost : public KeyHost {
   std::uint64_t flashes_seen_ = 0;      // Screen::flash.count when last looked at
   std::uint64_t flash_ends_at_ms_ = 0;  // 0: no flash showing
 
-  std::deque<Key> typed_ahead_;          // keys still to hand over before the keyboard's
-  std::function<std::string()> setup_script_;    // F2 saves nothing without it
+  LessonKeys lesson_;
+  bool replay_due_ = false;                        // Page Up asked to start afresh
+  std::string shown_title_;                        // the lesson title last set
+  std::optional<std::filesystem::path> state_file_;
 };
 
 }  // namespace zylo

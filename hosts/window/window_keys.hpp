@@ -11,7 +11,8 @@
 namespace zylo {
 
 // The key of a key press: RETURN, ESC, Backspace, Tab, the cursor keys, Ins,
-// Del (also on the keypad with Num Lock off) and Ctrl with a letter. Typed
+// Del, Page Up and Page Down (also on the keypad with Num Lock off) and Ctrl
+// with a letter. Typed
 // characters come as text input instead, so nothing here for them.
 std::optional<Key> key_of_key_press(const SDL_Keysym& keysym);
 

@@ -143,11 +143,11 @@ TEST_F(ScreenshotFiles, SetUpFilesAreNamedLikeScreenshotsAndNeverReplaced) {
   EXPECT_EQ(second.path, dir_ / "zylometra-2026-12-20-080509-2.keys");
   const std::string text = "<ret><ret>\n";
   EXPECT_EQ(file_bytes(first.path), std::vector<std::uint8_t>(text.begin(), text.end()));
-  EXPECT_EQ(setup_file_title(first), "ZYLOMETRA - set-up saved as " + first.path.string());
+  EXPECT_EQ(lesson_file_title(first), "ZYLOMETRA - lesson saved as " + first.path.string());
   std::ofstream(dir_ / "not-a-folder") << "x";
   const ScreenshotResult refused = save_setup_file("x", dir_ / "not-a-folder", when);
   EXPECT_TRUE(refused.path.empty());
-  EXPECT_EQ(setup_file_title(refused), "ZYLOMETRA - set-up not saved: " + (dir_ / "not-a-folder").string() +
+  EXPECT_EQ(lesson_file_title(refused), "ZYLOMETRA - lesson not saved: " + (dir_ / "not-a-folder").string() +
                                            " is not a folder");
 }
 
