@@ -121,9 +121,9 @@ def plot_case(work):
               "no picture key reached the program, which runs on")
 
         keys(ENV, window, "F2")
-        shown = wait_for_title(ENV, window, lambda t: t.startswith("ZYLOMETRA - set-up saved as "), 2.0)
+        shown = wait_for_title(ENV, window, lambda t: t.startswith("ZYLOMETRA - lesson saved as "), 2.0)
         lessons = glob.glob(os.path.join(home, "Dokumente", "zylometra-*.keys"))
-        check(len(lessons) == 1 and shown == "ZYLOMETRA - set-up saved as " + lessons[0],
+        check(len(lessons) == 1 and shown == "ZYLOMETRA - lesson saved as " + lessons[0],
               "F2 saves the lesson in the documents folder of user-dirs.dirs and names it: " + shown)
         check(sorted(os.listdir(home)) == [".config", "Bilder", "Dokumente"] and not os.listdir(start_dir),
               "nothing else was written: %s" % sorted(os.listdir(home)))
