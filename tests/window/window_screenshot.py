@@ -125,8 +125,11 @@ def plot_case(work):
         lessons = glob.glob(os.path.join(home, "Dokumente", "zylometra-*.keys"))
         check(len(lessons) == 1 and shown == "ZYLOMETRA - lesson saved as " + lessons[0],
               "F2 saves the lesson in the documents folder of user-dirs.dirs and names it: " + shown)
-        check(sorted(os.listdir(home)) == [".config", "Bilder", "Dokumente"] and not os.listdir(start_dir),
-              "nothing else was written: %s" % sorted(os.listdir(home)))
+        written = sorted(os.listdir(home))
+        state = os.path.join(home, ".local", "state", "zylometra")
+        check(written in ([".config", "Bilder", "Dokumente"], [".config", ".local", "Bilder", "Dokumente"]) and
+              (not os.path.exists(state) or os.listdir(state) == ["last-lesson.keys"]) and not os.listdir(start_dir),
+              "nothing else was written but the lesson so far in the state folder: %s" % written)
     finally:
         stop(program)
 
