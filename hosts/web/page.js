@@ -356,6 +356,26 @@ Module.zylometraPage = (function () {
     if (touch) fitCanvas();  // the line stands under the display, in the page's flow
   }
 
+  // --- where the page runs ---
+
+  // The one-file page holds its program; the served page loads it from
+  // zylometra.wasm beside it, which a browser does not allow from a file.
+  var oneFile = document.documentElement.dataset.page === 'one-file';
+  var oneFileName = 'zylometra-one-file.html';
+
+  if (window.location.protocol === 'file:' && !oneFile) {
+    showNotice('');
+    notice.append('This page cannot run from a file: the browser does not let it load zylometra.wasm. Open ');
+    var link = document.createElement('a');
+    link.href = oneFileName;
+    link.textContent = oneFileName;
+    notice.append(link, ' instead, the page in one file.');
+    notice.hidden = false;
+  } else if (!oneFile && 'serviceWorker' in navigator && window.isSecureContext) {
+    // Kept by the browser after one visit: the page then opens without the network.
+    navigator.serviceWorker.register('zylometra-sw.js').catch(function () {});
+  }
+
   // --- test hooks ---
 
   function base64Of(bytes) {

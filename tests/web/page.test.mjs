@@ -9,7 +9,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
 import {
-  canvasPicture, downloadsOf, firstDifference, launchChromium, mainThreadBusy, openPage, pageDir, pageFiles,
+  appFiles, canvasPicture, downloadsOf, firstDifference, launchChromium, mainThreadBusy, openPage, pageDir, pageFiles,
   pagePicture, pageText, pressKeys, programState, readPgm, readPngRgb, rgbOf, runSnap, scriptOf, startServer,
 } from './page_harness.mjs';
 
@@ -273,7 +273,10 @@ describe('ZYLOMETRA web page in Chromium', () => {
 
   it('loaded nothing but its own files, without errors', () => {
     assert.deepEqual(problems, []);
-    assert.deepEqual([...new Set(requests)].sort(), pageFiles.map((name) => new URL(name, url).href).sort());
+    const own = [...pageFiles, ...appFiles].map((name) => new URL(name, url).href);
+    const asked = [...new Set(requests)];
+    assert.deepEqual(asked.filter((request) => !own.includes(request)), []);
+    for (const name of pageFiles) assert.ok(asked.includes(new URL(name, url).href), `${name} was not loaded`);
   });
 });
 

@@ -20,14 +20,19 @@ export const pageDir = path.resolve(process.env.ZYLOMETRA_PAGE_DIR || path.join(
 export const snapTool = path.resolve(process.env.ZYLOMETRA_SNAP ||
                                      path.join(repo, 'build', 'release', 'zylometra-snap'));
 export const pageFiles = ['zylometra.html', 'zylometra.js', 'zylometra.wasm'];
+// What makes the page an app that works offline, and the page in one file.
+export const appFiles = ['zylometra.webmanifest', 'zylometra-sw.js', 'zylometra-256.png'];
+export const oneFilePage = 'zylometra-one-file.html';
+const servedFiles = [...pageFiles, ...appFiles, oneFilePage];
 
-const contentTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const contentTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                       '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
 // Serves the page folder, nothing else, on a free port of 127.0.0.1.
 export async function startServer(dir = pageDir) {
   const server = http.createServer((request, response) => {
     const name = path.basename(new URL(request.url, 'http://localhost').pathname);
-    if (!pageFiles.includes(name)) {
+    if (!servedFiles.includes(name)) {
       response.writeHead(404).end();
       return;
     }
