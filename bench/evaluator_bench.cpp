@@ -86,7 +86,7 @@ struct MuParser {
 struct Ours {
   FunctionMachine machine;
   explicit Ours(const Formula& f) {
-    if (zylo::translate_function(machine, std::string(f.infix) + " ", 1, 'a') !=
+    if (zylo::translate_function(machine, std::string(f.infix) + " ", 1, zylo::Notation::infix) !=
         zylo::Translation::ok) {
       std::fprintf(stderr, "cannot translate %s\n", f.infix);
       std::exit(1);

@@ -19,15 +19,15 @@ using namespace zylo;
 
 void set_up(ProgramContext& ctx, CoordKind kind, const std::string& f, const std::string& g = "t") {
   set_screen_mode(ctx.screen, 9, 1);
-  select_display_geometry(ctx.geometry, "ega");
+  ctx.geometry = display_mode_of(DisplayKind::ega).geometry;
   ctx.settings.coord_kind = kind;
   for (auto [text, slot] : {std::pair{f, 1}, std::pair{g, 2}})
-    if (translate_function(ctx.functions, text + " ", slot, 'a') != Translation::ok)
+    if (translate_function(ctx.functions, text + " ", slot, zylo::Notation::infix) != Translation::ok)
       throw std::runtime_error("cannot translate " + text);
 }
 
 void draw(ProgramContext& ctx, void (*curve)(const PlotParts&)) {
-  const PlotParts plot = plot_parts(ctx);
+  const PlotParts plot = plot_parts(ctx, display_mode_of(DisplayKind::ega));
   prepare_plot_screen(plot);
   curve(plot);
   benchmark::DoNotOptimize(ctx.screen.framebuffer.data());

@@ -19,14 +19,13 @@ namespace {
 using namespace zylo;
 
 void translate(ProgramContext& ctx, const std::string& text, int slot) {
-  if (translate_function(ctx.functions, text + " ", slot, 'a') != Translation::ok)
+  if (translate_function(ctx.functions, text + " ", slot, zylo::Notation::infix) != Translation::ok)
     throw std::runtime_error("cannot translate " + text);
 }
 
 void set_up(ProgramContext& ctx, CoordKind kind) {
   set_screen_mode(ctx.screen, 9, 1);
-  select_display_geometry(ctx.geometry, "ega");
-  ctx.request.display_letter = 'e';
+  ctx.geometry = display_mode_of(DisplayKind::ega).geometry;
   PlotSettings& s = ctx.settings;
   s.coord_kind = kind;
   s.x_min = -3, s.x_max = 3, s.y_min = -3, s.y_max = 3, s.z_min = -1.5, s.z_max = 1.5;
@@ -55,8 +54,8 @@ void BM_HiddenLineSurfaceAndCurve(benchmark::State& state) {
   for (auto _ : state) {
     clear_screen(ctx.screen);
     draw_view_box(ctx.screen, ctx.settings, ctx.geometry);
-    plot_surface_xy(plot_parts(ctx), ctx.plot3d);
-    plot_space_curve(plot_parts(ctx), Graph3d::rectangular);
+    plot_surface_xy(plot_parts(ctx, display_mode_of(DisplayKind::ega)), ctx.plot3d);
+    plot_space_curve(plot_parts(ctx, display_mode_of(DisplayKind::ega)), Graph3d::rectangular);
     redraw_front_edges(ctx.screen, ctx.geometry);
     benchmark::DoNotOptimize(ctx.screen.framebuffer.data());
   }
@@ -69,8 +68,8 @@ void BM_ParametricMeshAndCurve(benchmark::State& state) {
   for (auto _ : state) {
     clear_screen(ctx.screen);
     draw_view_box(ctx.screen, ctx.settings, ctx.geometry);
-    plot_parametric_surface(plot_parts(ctx), ctx.plot3d.rows);
-    plot_space_curve(plot_parts(ctx), Graph3d::parametric);
+    plot_parametric_surface(plot_parts(ctx, display_mode_of(DisplayKind::ega)), ctx.plot3d.rows);
+    plot_space_curve(plot_parts(ctx, display_mode_of(DisplayKind::ega)), Graph3d::parametric);
     redraw_front_edges(ctx.screen, ctx.geometry);
     benchmark::DoNotOptimize(ctx.screen.framebuffer.data());
   }

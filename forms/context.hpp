@@ -25,9 +25,9 @@ struct ProgramContext {
   Plot3dState plot3d;
 };
 
-// The parts of the context that a plot uses.
-inline PlotParts plot_parts(ProgramContext& ctx) {
-  return {ctx.screen,   ctx.functions,        ctx.settings, display_mode_named(ctx.settings.display_mode),
+// The parts of the context that a plot uses, on the display mode of the dispatch.
+inline PlotParts plot_parts(ProgramContext& ctx, const DisplayMode& display) {
+  return {ctx.screen,   ctx.functions,     ctx.settings, display,
           ctx.geometry, ctx.saved_picture, ctx.request.over_old_graph};
 }
 

@@ -26,7 +26,7 @@ void set_ega_plot_screen(Screen& screen) {
 }  // namespace
 
 void step_curve_colors(PlotSettings& s) {
-  if (s.color_mode == "new ")
+  if (s.color_mode == ColorMode::new_color)
     s.second_color = kEgaSecondColorSum - s.second_color;
   else
     s.curve_color = s.curve_color - 1;
@@ -42,26 +42,23 @@ std::optional<Stage> dispatch_opening_steps(ProgramContext& ctx) {
   PlotSettings& s = ctx.settings;
   ctx.form.last_key = Key::none;
   ctx.form.entry = 1;
-  if (s.quit == "yes") {
+  if (s.quit) {
     set_screen_mode(ctx.screen, 0);
     clear_screen(ctx.screen);
     return Stage::ended;
   }
-  if (s.return_to_menu == "yes") {
-    s.return_to_menu = "no ";
+  if (s.return_to_menu) {
+    s.return_to_menu = false;
     return Stage::opening;
   }
-  ctx.request.notation_letter = s.notation == "aos" ? 'a' : 'r';
   return std::nullopt;
 }
 
-void dispatch_closing_steps(ProgramContext& ctx) {
+void dispatch_closing_steps(ProgramContext& ctx, const DisplayMode& display) {
   PlotSettings& s = ctx.settings;
   Screen& screen = ctx.screen;
-  const DisplayMode& display = display_mode_named(s.display_mode);
-  ctx.request.display_letter = display.letter;
   set_screen_mode(screen, display.screen_mode);
-  ctx.request.over_old_graph = s.graph_mode != "new";
+  ctx.request.over_old_graph = s.graph_mode == GraphMode::over_old;
   clear_screen(screen);
   ctx.geometry = display.geometry;
   if (display.screen_mode == 9) set_ega_plot_screen(screen);

@@ -11,20 +11,20 @@
 
 namespace zylo {
 
-// Entry 1 and no last key. Then "quit?  " "yes" switches to text mode,
-// clears and ends the program (Stage::ended); "Return to opening menu?  "
-// "yes" is set back to "no " and restarts from the welcome screen
-// (Stage::opening). Otherwise sets notation_letter and returns nothing: the
-// checks come next.
+// Entry 1 and no last key. Then "quit?  " answered yes switches to text
+// mode, clears and ends the program (Stage::ended); "Return to opening
+// menu?  " answered yes is set back to no and restarts from the welcome
+// screen (Stage::opening). Otherwise returns nothing: the checks come next.
 std::optional<Stage> dispatch_opening_steps(ProgramContext& ctx);
 
-// Puts the display mode into effect (display_letter and mode), derives
-// over_old_graph, clears the screen and selects the display geometry; in
-// "ega" enters mode 9 again with the plot palette and colours 8 on 32.
-void dispatch_closing_steps(ProgramContext& ctx);
+// Puts the display mode into effect, derives over_old_graph, clears the
+// screen and selects the display geometry; in "ega" enters mode 9 again with
+// the plot palette and colours 8 on 32. `display` is the row of the
+// settings' display mode, looked up once for the whole dispatch.
+void dispatch_closing_steps(ProgramContext& ctx, const DisplayMode& display);
 
-// The colour step for "new " or "same": "new " takes the other second colour,
-// "same" lowers curve_color so the plotter's advance gives the previous
+// The colour step for a new or the same colour: a new one takes the other
+// second colour, the same lowers curve_color so the plotter's advance gives the previous
 // curve's colour again. Taken once the texts are translated, so a graph that
 // is not drawn leaves the colours as they were.
 void step_curve_colors(PlotSettings& settings);

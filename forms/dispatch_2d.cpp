@@ -71,7 +71,7 @@ const PlotStart2d& plot_start(CoordKind kind) {
   return kPlotStarts[0];
 }
 
-Stage start_2d_plot(ProgramContext& ctx) {
+Stage start_2d_plot(ProgramContext& ctx, const DisplayMode& display) {
   const PlotStart2d& start = plot_start(ctx.settings.coord_kind);
   if (start.clear_first) clear_screen(ctx.screen);
   write_thinking_line(ctx.screen);
@@ -80,7 +80,7 @@ Stage start_2d_plot(ProgramContext& ctx) {
       return back_after_function_error(ctx, entry_of_text(kNumbering2d, start.kind, text.text),
                                        Stage::form_2d_after_error);
   step_curve_colors(ctx.settings);
-  run_2d_plot(plot_parts(ctx));
+  run_2d_plot(plot_parts(ctx, display));
   return Stage::form_2d_start;
 }
 
@@ -93,8 +93,9 @@ Stage validate_2d(ProgramContext& ctx) {
     return Stage::form_2d_current;
   }
   clamp_counts(ctx.settings);
-  dispatch_closing_steps(ctx);
-  return start_2d_plot(ctx);
+  const DisplayMode& display = display_mode_of(ctx.settings.display_mode);
+  dispatch_closing_steps(ctx, display);
+  return start_2d_plot(ctx, display);
 }
 
 Stage plot_2d_from_settings(ProgramContext& ctx, const PlotSettings& settings) {

@@ -13,10 +13,8 @@ namespace zylo {
 namespace {
 
 bool parametric(const PlotSettings& s) { return s.coord_kind == CoordKind::parametric; }
-bool curve_wanted(const PlotSettings& s) { return s.draw_curve == "yes"; }
-bool parametric_surface_wanted(const PlotSettings& s) {
-  return parametric(s) && s.draw_surface == "yes";
-}
+bool curve_wanted(const PlotSettings& s) { return s.draw_curve; }
+bool parametric_surface_wanted(const PlotSettings& s) { return parametric(s) && s.draw_surface; }
 bool always(const PlotSettings&) { return true; }
 
 // One row of the checks: a refusal that selects an entry, or a silent clamp.
@@ -62,9 +60,7 @@ int first_failing_entry(PlotSettings& s) {
   return 0;
 }
 
-bool nothing_to_draw(const PlotSettings& s) {
-  return s.draw_curve == "no " && s.draw_surface == "no ";
-}
+bool nothing_to_draw(const PlotSettings& s) { return !s.draw_curve && !s.draw_surface; }
 
 constexpr TextSlot kRectangularSurface[] = {{&PlotSettings::f_of_x, 1}};
 constexpr TextSlot kParametricSurface[] = {
@@ -79,25 +75,25 @@ constexpr TextSlot kParametricCurve[] = {
 const std::string PlotSettings::*translate_3d_texts(ProgramContext& ctx) {
   const PlotSettings& s = ctx.settings;
   const bool is_parametric = parametric(s);
-  if (s.draw_surface != "no ")
+  if (s.draw_surface)
     if (auto failed = translate_texts(ctx, is_parametric ? std::span<const TextSlot>(kParametricSurface)
                                                          : std::span<const TextSlot>(kRectangularSurface)))
       return failed;
-  if (s.draw_curve != "no ")
+  if (s.draw_curve)
     return translate_texts(ctx, is_parametric ? std::span<const TextSlot>(kParametricCurve)
                                               : std::span<const TextSlot>(kRectangularCurve));
   return nullptr;
 }
 
-Stage start_3d_plot(ProgramContext& ctx) {
+Stage start_3d_plot(ProgramContext& ctx, const DisplayMode& display) {
   write_thinking_line(ctx.screen);
   if (const auto failed = translate_3d_texts(ctx))
     return back_after_function_error(ctx, entry_of_text(kNumbering3d, ctx.settings.coord_kind, failed),
                                      Stage::form_3d_after_error);
   step_curve_colors(ctx.settings);
   if (parametric(ctx.settings))
-    choose_parametric_colors(ctx.settings, display_mode_of(ctx.request.display_letter));
-  run_3d_plot(plot_parts(ctx), ctx.plot3d);
+    choose_parametric_colors(ctx.settings, display);
+  run_3d_plot(plot_parts(ctx, display), ctx.plot3d);
   return Stage::form_3d_start;
 }
 
@@ -111,8 +107,9 @@ Stage validate_3d(ProgramContext& ctx) {
   }
   // Neither surface nor curve: back to the welcome screen and the defaults.
   if (nothing_to_draw(ctx.settings)) return Stage::opening;
-  dispatch_closing_steps(ctx);
-  return start_3d_plot(ctx);
+  const DisplayMode& display = display_mode_of(ctx.settings.display_mode);
+  dispatch_closing_steps(ctx, display);
+  return start_3d_plot(ctx, display);
 }
 
 Stage plot_3d_from_settings(ProgramContext& ctx, const PlotSettings& settings) {

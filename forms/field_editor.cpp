@@ -66,7 +66,7 @@ std::string field_text_for(const PlotSettings& settings, const FormEntry& form_e
       return padded(cut_number_text(value_text(settings, form_entry), form_entry.cut), form_entry.pad);
     case EntryKind::count:
       return padded(value_text(settings, form_entry).substr(0, form_entry.cut), form_entry.pad);
-    case EntryKind::choice: return form_entry.text ? settings.*form_entry.text : std::string();
+    case EntryKind::choice: return form_entry.choice ? choice_text(*form_entry.choice, settings) : std::string();
     case EntryKind::unused: return {};
   }
   return {};
@@ -134,8 +134,8 @@ void draw_field_cursor(ProgramContext& ctx) {
 
 void toggle_edit_mode(ProgramContext& ctx, const FormTraits& traits) {
   PlotSettings& p = ctx.settings;
-  const bool to_overwrite = p.edit_mode == "insert";
-  p.edit_mode = to_overwrite ? "overwrite" : "insert";
+  const bool to_overwrite = p.edit_mode == EditMode::insert;
+  p.edit_mode = to_overwrite ? EditMode::overwrite : EditMode::insert;
   Screen& s = ctx.screen;
   locate(s, traits.mode_line_row, traits.mode_line_col);
   set_color(s, kFormFg, kFormBg);
@@ -172,7 +172,7 @@ bool type_key(FormState& f, char key, bool insert) {
 
 void type_or_refuse(ProgramContext& ctx, char key) {
   FormState& f = ctx.form;
-  if (!type_key(f, key, ctx.settings.edit_mode == "insert")) flash_text(ctx.screen, f.field_row, f.field_col, f.field_width);
+  if (!type_key(f, key, ctx.settings.edit_mode == EditMode::insert)) flash_text(ctx.screen, f.field_row, f.field_col, f.field_width);
 }
 
 void delete_at_cursor(FormState& f) {

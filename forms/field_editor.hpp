@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/choices.hpp"
 #include "forms/context.hpp"
 
 namespace zylo {
@@ -27,11 +28,9 @@ constexpr int kCursorBg = 2;
 constexpr int kFunctionFieldWidth = 56;
 constexpr int kNumberFieldWidth = 10;
 
-struct ChoiceRing;  // forms/form_common.hpp
-
 enum class EntryKind {
   unused,         // the kind of graph has no such entry; select_entry skips it
-  choice,         // changed by RETURN only
+  choice,         // changed by RETURN only, or on the coordinate-system entry by the kind ring
   function_text,  // a function text, shown padded to 56 characters
   number,         // a number; a long number text keeps its whole exponent when cut
   count,          // a number whose text is simply cut
@@ -42,14 +41,14 @@ struct FormEntry {
   EntryKind kind = EntryKind::unused;
   int row = 0;  // where the field text starts
   int col = 0;
-  std::string PlotSettings::* text = nullptr;  // choice or function text setting
+  std::string PlotSettings::* text = nullptr;  // function text setting
   double PlotSettings::* number = nullptr;     // number or count setting (double)
   float PlotSettings::* single = nullptr;      // count setting held in single precision
   int cut = 0;                                 // numbers: longest number text shown
   int pad = 0;                                 // numbers: width the cut text is padded to
   bool clears_ten_cells = false;               // ten cells cleared before it is shown selected
   bool cursor_keys_edit = false;               // left and right start the editor here
-  const ChoiceRing* ring = nullptr;            // choices changed by the common RETURN rule
+  const Choice* choice = nullptr;              // choice setting
 };
 
 // What differs between the forms for the editor as a whole.

@@ -12,8 +12,8 @@ namespace {
 using P = PlotSettings;
 using EntryTable = std::array<FormEntry, kEntryCount2d + 1>;  // index 0 unused
 
-constexpr FormEntry choice(int row, int col, std::string P::* text, const ChoiceRing* ring = nullptr) {
-  return {.kind = EntryKind::choice, .row = row, .col = col, .text = text, .ring = ring};
+constexpr FormEntry choice(int row, int col, const Choice& choice) {
+  return {.kind = EntryKind::choice, .row = row, .col = col, .choice = &choice};
 }
 
 constexpr FormEntry function_text(int row, int col, std::string P::* text) {
@@ -45,11 +45,11 @@ constexpr EntryTable with_entry_rules(EntryTable table) {
 
 constexpr EntryTable kParametricEntries = with_entry_rules({
     unused,
-    choice(1, 51, &P::coord_name),
+    choice(1, 51, kCoordKindChoice),
     function_text(3, 23, &P::f_of_t),
     function_text(4, 23, &P::g_of_t),
-    choice(5, 65, &P::notation, &kNotation),
-    choice(7, 65, &P::display_mode, &kDisplayMode),
+    choice(5, 65, kNotationChoice),
+    choice(7, 65, kDisplayModeChoice),
     number(8, 17, &P::x_min),
     number(8, 38, &P::x_max),
     number(9, 17, &P::y_min),
@@ -57,19 +57,19 @@ constexpr EntryTable kParametricEntries = with_entry_rules({
     number(10, 17, &P::t_min),
     number(10, 38, &P::t_max),
     count(11, 20, &P::t_count),
-    choice(21, 30, &P::graph_mode, &kNewOld),
-    choice(22, 34, &P::color_mode, &kSameNew),
-    choice(23, 26, &P::return_to_menu, &kYesNo),
-    choice(23, 52, &P::quit, &kYesNo),
+    choice(21, 30, kGraphModeChoice),
+    choice(22, 34, kColorModeChoice),
+    choice(23, 26, kReturnToMenuChoice),
+    choice(23, 52, kQuitChoice),
 });
 
 constexpr EntryTable kRectangularEntries = with_entry_rules({
     unused,
-    choice(1, 51, &P::coord_name),
+    choice(1, 51, kCoordKindChoice),
     function_text(4, 23, &P::f_of_x),
     unused,
-    choice(5, 65, &P::notation, &kNotation),
-    choice(7, 65, &P::display_mode, &kDisplayMode),
+    choice(5, 65, kNotationChoice),
+    choice(7, 65, kDisplayModeChoice),
     number(8, 17, &P::x_min),
     number(8, 38, &P::x_max),
     number(9, 17, &P::y_min),
@@ -77,103 +77,103 @@ constexpr EntryTable kRectangularEntries = with_entry_rules({
     unused,
     unused,
     count(12, 30, &P::pixel_step),
-    choice(21, 30, &P::graph_mode, &kNewOld),
-    choice(22, 34, &P::color_mode, &kSameNew),
-    choice(23, 26, &P::return_to_menu, &kYesNo),
-    choice(23, 52, &P::quit, &kYesNo),
+    choice(21, 30, kGraphModeChoice),
+    choice(22, 34, kColorModeChoice),
+    choice(23, 26, kReturnToMenuChoice),
+    choice(23, 52, kQuitChoice),
 });
 
 constexpr EntryTable kPolarEntries = with_entry_rules({
     unused,
-    choice(1, 51, &P::coord_name),
+    choice(1, 51, kCoordKindChoice),
     function_text(4, 23, &P::f_of_t),
     unused,
-    choice(5, 65, &P::notation, &kNotation),
-    choice(7, 65, &P::display_mode, &kDisplayMode),
+    choice(5, 65, kNotationChoice),
+    choice(7, 65, kDisplayModeChoice),
     number(9, 26, &P::y_max),  // maximum radius
     count(11, 30, &P::pixel_step),
     unused,
     unused,
     number(13, 12, &P::t_min),  // start
     number(13, 37, &P::t_max),  // finish
-    choice(14, 26, &P::draw_circles, &kYesNo),
-    choice(21, 30, &P::graph_mode, &kNewOld),
-    choice(22, 34, &P::color_mode, &kSameNew),
-    choice(23, 26, &P::return_to_menu, &kYesNo),
-    choice(23, 52, &P::quit, &kYesNo),
+    choice(14, 26, kDrawCirclesChoice),
+    choice(21, 30, kGraphModeChoice),
+    choice(22, 34, kColorModeChoice),
+    choice(23, 26, kReturnToMenuChoice),
+    choice(23, 52, kQuitChoice),
 });
 
 // --- drawing, section by section in the order the form is drawn ---
 
 constexpr FormLine kTitle[] = {
-    {1, 1, "               Coordinate system is 2-dimensional ", &P::coord_name},
+    choice_line(1, 1, "               Coordinate system is 2-dimensional ", kCoordKindChoice),
 };
 
 constexpr FormLine kParametricFunctions[] = {
-    {3, 1, "Curve      x = f(t) = ", &P::f_of_t},
-    {4, 1, " function: y = g(t) = ", &P::g_of_t},
+    text_line(3, 1, "Curve      x = f(t) = ", &P::f_of_t),
+    text_line(4, 1, " function: y = g(t) = ", &P::g_of_t),
 };
 constexpr FormLine kPolarFunctions[] = {
-    {3, 1, "Curve"},
-    {4, 1, " function: r = f(t) = ", &P::f_of_t},
-    {5, 1, "Theta (t) is measured in radians."},
+    label_line(3, 1, "Curve"),
+    text_line(4, 1, " function: r = f(t) = ", &P::f_of_t),
+    label_line(5, 1, "Theta (t) is measured in radians."),
 };
 constexpr FormLine kRectangularFunctions[] = {
-    {3, 1, "Curve"},
-    {4, 1, " function: y = f(x) = ", &P::f_of_x},
+    label_line(3, 1, "Curve"),
+    text_line(4, 1, " function: y = f(x) = ", &P::f_of_x),
 };
 
 constexpr FormLine kParametricLimits[] = {
-    {8, 1, "Limits: min x = ", nullptr, &P::x_min},
-    {9, 1, "        min y = ", nullptr, &P::y_min},
-    {10, 1, "        min t = ", nullptr, &P::t_min},
-    {11, 1, "How many t-values? ", nullptr, &P::t_count},
+    number_line(8, 1, "Limits: min x = ", &P::x_min),
+    number_line(9, 1, "        min y = ", &P::y_min),
+    number_line(10, 1, "        min t = ", &P::t_min),
+    number_line(11, 1, "How many t-values? ", &P::t_count),
 };
 constexpr FormLine kRectangularLimits[] = {
-    {8, 1, "Limits: min x = ", nullptr, &P::x_min},
-    {9, 1, "        min y = ", nullptr, &P::y_min},
-    {10, 1, "There are 640 pixels across"},
-    {11, 1, " the screen in EGA mode."},
-    {12, 1, "Plot every nth pixel for n = ", nullptr, &P::pixel_step},
+    number_line(8, 1, "Limits: min x = ", &P::x_min),
+    number_line(9, 1, "        min y = ", &P::y_min),
+    label_line(10, 1, "There are 640 pixels across"),
+    label_line(11, 1, " the screen in EGA mode."),
+    number_line(12, 1, "Plot every nth pixel for n = ", &P::pixel_step),
 };
 constexpr FormLine kPolarLimits[] = {
-    {9, 1, "Limits: maximum radius = ", nullptr, &P::y_max},
-    {10, 1, "There are 2880 pixels allotted."},
-    {11, 1, "Plot every nth pixel for n = ", nullptr, &P::pixel_step},
-    {12, 1, "limits are measured in revolutions:"},
-    {13, 1, "Start: t = ", nullptr, &P::t_min},
-    {14, 1, "Plot coordinate circles? ", &P::draw_circles},
+    number_line(9, 1, "Limits: maximum radius = ", &P::y_max),
+    label_line(10, 1, "There are 2880 pixels allotted."),
+    number_line(11, 1, "Plot every nth pixel for n = ", &P::pixel_step),
+    label_line(12, 1, "limits are measured in revolutions:"),
+    number_line(13, 1, "Start: t = ", &P::t_min),
+    choice_line(14, 1, "Plot coordinate circles? ", kDrawCirclesChoice),
 };
 
 constexpr FormLine kFixedLines[] = {
-    {21, 1, "Draw new or over old graph?  ", &P::graph_mode},
-    {22, 1, "   Use the same or a new color?  ", &P::color_mode},
-    {23, 1, "Return to opening menu?  ", &P::return_to_menu},
-    {23, 45, "quit?  ", &P::quit},
+    choice_line(21, 1, "Draw new or over old graph?  ", kGraphModeChoice),
+    choice_line(22, 1, "   Use the same or a new color?  ", kColorModeChoice),
+    choice_line(23, 1, "Return to opening menu?  ", kReturnToMenuChoice),
+    choice_line(23, 45, "quit?  ", kQuitChoice),
 };
 
 constexpr FormLine kNotationAndModeLine[] = {
-    {5, 65, "", &P::notation, nullptr, nullptr, " logic"},
-    {6, 65, "", &P::edit_mode, nullptr, nullptr, " mode"},
+    choice_line(5, 65, "", kNotationChoice, " logic"),
+    choice_line(6, 65, "", kEditModeChoice, " mode"),
 };
 
 constexpr auto kHelpPanel = help_panel(10);
 
 constexpr FormLine kDisplayModeLine[] = {
-    {7, 65, "", &P::display_mode, nullptr, nullptr, " mode"},
+    choice_line(7, 65, "", kDisplayModeChoice, " mode"),
 };
 
 constexpr FormLine kParametricRightLimits[] = {
-    {8, 30, "max x = ", nullptr, &P::x_max},
-    {9, 30, "max y = ", nullptr, &P::y_max},
-    {10, 30, "max t = ", nullptr, &P::t_max},
+    number_line(8, 30, "max x = ", &P::x_max),
+    number_line(9, 30, "max y = ", &P::y_max),
+    number_line(10, 30, "max t = ", &P::t_max),
 };
 constexpr FormLine kRectangularRightLimits[] = {
-    {8, 30, "max x = ", nullptr, &P::x_max},
-    {9, 30, "max y = ", nullptr, &P::y_max},
+    number_line(8, 30, "max x = ", &P::x_max),
+    number_line(9, 30, "max y = ", &P::y_max),
 };
 constexpr FormLine kPolarRightLimits[] = {
-    {13, 25, "Finish: t = ", nullptr, &P::t_max},
+    number_line(13, 25, "Finish: t = ", &P::t_max),
 };
 
 const FormLines kParametricLayout[] = {kTitle,      kParametricFunctions,  kParametricLimits,

@@ -27,12 +27,10 @@ std::optional<Stage> toggle_choice_3d(ProgramContext& ctx) {
 constexpr FormOps kForm3d{kFormTraits3d, selected_entry_3d, select_entry_3d, toggle_choice_3d, validate_3d};
 
 // This form is the active one and shows a parametric or a rectangular
-// surface; anything but parametric is drawn as rectangular, and the name
-// follows the kind drawn.
+// surface; anything but parametric is drawn as rectangular.
 void settle_kind(PlotSettings& p) {
   p.dimension = 3;
   if (p.coord_kind != CoordKind::parametric) p.coord_kind = CoordKind::rectangular;
-  p.coord_name = coord_name_of(p.coord_kind);
 }
 
 void draw_form_3d(ProgramContext& ctx) {

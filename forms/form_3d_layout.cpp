@@ -12,8 +12,8 @@ namespace {
 using P = PlotSettings;
 using EntryTable = std::array<FormEntry, kEntryCount3d + 1>;  // index 0 unused
 
-constexpr FormEntry choice(int row, int col, std::string P::* text, const ChoiceRing* ring = nullptr) {
-  return {.kind = EntryKind::choice, .row = row, .col = col, .text = text, .ring = ring};
+constexpr FormEntry choice(int row, int col, const Choice& choice) {
+  return {.kind = EntryKind::choice, .row = row, .col = col, .choice = &choice};
 }
 
 // Only the function texts are edited with the left and right keys on this form.
@@ -48,13 +48,13 @@ constexpr EntryTable kParametricEntries{{
     function_text(3, 25, &P::f_of_uv),
     function_text(4, 25, &P::g_of_uv),
     function_text(5, 25, &P::h_of_uv),
-    choice(5, 7, &P::draw_surface, &kYesNo),
+    choice(5, 7, kDrawSurfaceChoice),
     function_text(7, 23, &P::f_of_t),
     function_text(8, 23, &P::g_of_t),
     function_text(9, 23, &P::h_of_t),
-    choice(9, 7, &P::draw_curve, &kYesNo),
-    choice(10, 65, &P::notation, &kNotation),
-    choice(12, 65, &P::display_mode, &kDisplayMode),
+    choice(9, 7, kDrawCurveChoice),
+    choice(10, 65, kNotationChoice),
+    choice(12, 65, kDisplayModeChoice),
     number(11, 17, &P::x_min),
     number(11, 38, &P::x_max),
     number(12, 17, &P::y_min),
@@ -70,11 +70,11 @@ constexpr EntryTable kParametricEntries{{
     lines_count(19, 30, &P::u_lines),
     lines_count(20, 30, &P::v_lines),
     points_count(21, 35, &P::t_count),
-    choice(23, 30, &P::graph_mode, &kNewOld),
-    choice(24, 34, &P::color_mode, &kSameNew),
-    choice(25, 26, &P::return_to_menu, &kYesNo),
-    choice(25, 47, &P::quit, &kYesNo),
-    choice(1, 51, &P::coord_name),
+    choice(23, 30, kGraphModeChoice),
+    choice(24, 34, kColorModeChoice),
+    choice(25, 26, kReturnToMenuChoice),
+    choice(25, 47, kQuitChoice),
+    choice(1, 51, kCoordKindChoice),
 }};
 
 constexpr EntryTable kRectangularEntries{{
@@ -82,13 +82,13 @@ constexpr EntryTable kRectangularEntries{{
     function_text(3, 25, &P::f_of_x),
     unused,
     unused,
-    choice(5, 7, &P::draw_surface, &kYesNo),
+    choice(5, 7, kDrawSurfaceChoice),
     function_text(7, 23, &P::f_of_t),
     function_text(8, 23, &P::g_of_t),
     function_text(9, 23, &P::h_of_t),
-    choice(9, 7, &P::draw_curve, &kYesNo),
-    choice(10, 65, &P::notation, &kNotation),
-    choice(12, 65, &P::display_mode, &kDisplayMode),
+    choice(9, 7, kDrawCurveChoice),
+    choice(10, 65, kNotationChoice),
+    choice(12, 65, kDisplayModeChoice),
     number(11, 17, &P::x_min),
     number(11, 38, &P::x_max),
     number(12, 17, &P::y_min),
@@ -104,101 +104,101 @@ constexpr EntryTable kRectangularEntries{{
     lines_count(19, 30, &P::u_lines),  // lines in each direction
     unused,
     points_count(21, 35, &P::t_count),
-    choice(23, 30, &P::graph_mode, &kNewOld),
+    choice(23, 30, kGraphModeChoice),
     unused,  // color_mode keeps its value while hidden
-    choice(25, 26, &P::return_to_menu, &kYesNo),
-    choice(25, 47, &P::quit, &kYesNo),
-    choice(1, 51, &P::coord_name),
+    choice(25, 26, kReturnToMenuChoice),
+    choice(25, 47, kQuitChoice),
+    choice(1, 51, kCoordKindChoice),
 }};
 
 // --- drawing, section by section in the order the form is drawn ---
 
 constexpr FormLine kParametricSurface[] = {
-    {3, 1, "Surface    x = f(u,v) = ", &P::f_of_uv},
-    {4, 1, " function: y = g(u,v) = ", &P::g_of_uv},
-    {5, 1, "Draw?      z = h(u,v) = ", &P::h_of_uv},
+    text_line(3, 1, "Surface    x = f(u,v) = ", &P::f_of_uv),
+    text_line(4, 1, " function: y = g(u,v) = ", &P::g_of_uv),
+    text_line(5, 1, "Draw?      z = h(u,v) = ", &P::h_of_uv),
 };
 constexpr FormLine kRectangularSurface[] = {
-    {3, 1, "Surface    z = f(x,y) = ", &P::f_of_x},
-    {4, 1, " function:"},
-    {5, 1, "Draw?"},
+    text_line(3, 1, "Surface    z = f(x,y) = ", &P::f_of_x),
+    label_line(4, 1, " function:"),
+    label_line(5, 1, "Draw?"),
 };
 
 constexpr FormLine kCurve[] = {
-    {7, 1, "Curve      x = f(t) = ", &P::f_of_t},
-    {8, 1, " function: y = g(t) = ", &P::g_of_t},
-    {9, 1, "Draw?      z = h(t) = ", &P::h_of_t},
+    text_line(7, 1, "Curve      x = f(t) = ", &P::f_of_t),
+    text_line(8, 1, " function: y = g(t) = ", &P::g_of_t),
+    text_line(9, 1, "Draw?      z = h(t) = ", &P::h_of_t),
 };
 
 constexpr FormLine kParametricLeftLimits[] = {
-    {11, 1, "Limits: min x = ", nullptr, &P::x_min},
-    {12, 1, "        min y = ", nullptr, &P::y_min},
-    {13, 1, "        min z = ", nullptr, &P::z_min},
-    {15, 1, "        min u = ", nullptr, &P::u_min},
-    {16, 1, "        min v = ", nullptr, &P::v_min},
-    {17, 1, "        min t = ", nullptr, &P::t_min},
+    number_line(11, 1, "Limits: min x = ", &P::x_min),
+    number_line(12, 1, "        min y = ", &P::y_min),
+    number_line(13, 1, "        min z = ", &P::z_min),
+    number_line(15, 1, "        min u = ", &P::u_min),
+    number_line(16, 1, "        min v = ", &P::v_min),
+    number_line(17, 1, "        min t = ", &P::t_min),
 };
 constexpr FormLine kRectangularLeftLimits[] = {
-    {11, 1, "Limits: min x = ", nullptr, &P::x_min},
-    {12, 1, "        min y = ", nullptr, &P::y_min},
-    {13, 1, "        min z = ", nullptr, &P::z_min},
-    {17, 1, "        min t = ", nullptr, &P::t_min},
+    number_line(11, 1, "Limits: min x = ", &P::x_min),
+    number_line(12, 1, "        min y = ", &P::y_min),
+    number_line(13, 1, "        min z = ", &P::z_min),
+    number_line(17, 1, "        min t = ", &P::t_min),
 };
 
 constexpr FormLine kParametricCounts[] = {
-    {19, 1, "No. of lines in dir. of u is ", nullptr, nullptr, &P::u_lines},
-    {20, 1, "No. of lines in dir. of v is ", nullptr, nullptr, &P::v_lines},
-    {21, 1, "No. of points on curve (t-values) ", nullptr, &P::t_count},
+    number_line(19, 1, "No. of lines in dir. of u is ", &P::u_lines),
+    number_line(20, 1, "No. of lines in dir. of v is ", &P::v_lines),
+    number_line(21, 1, "No. of points on curve (t-values) ", &P::t_count),
 };
 constexpr FormLine kRectangularCounts[] = {
-    {19, 1, "No. of lines in each dir. is ", nullptr, nullptr, &P::u_lines},
-    {21, 1, "No. of points on curve (t-values) ", nullptr, &P::t_count},
+    number_line(19, 1, "No. of lines in each dir. is ", &P::u_lines),
+    number_line(21, 1, "No. of points on curve (t-values) ", &P::t_count),
 };
 
 // Row 25 is written without line ends (draw_form_lines never ends a line there).
 constexpr FormLine kParametricFixedLines[] = {
-    {23, 1, "Draw new or over old graph?  ", &P::graph_mode},
-    {24, 1, "   Use the same or a new color?  ", &P::color_mode},
-    {25, 1, "Return to opening menu?  ", &P::return_to_menu},
-    {25, 40, "quit?  ", &P::quit},
+    choice_line(23, 1, "Draw new or over old graph?  ", kGraphModeChoice),
+    choice_line(24, 1, "   Use the same or a new color?  ", kColorModeChoice),
+    choice_line(25, 1, "Return to opening menu?  ", kReturnToMenuChoice),
+    choice_line(25, 40, "quit?  ", kQuitChoice),
 };
 constexpr FormLine kRectangularFixedLines[] = {
-    {23, 1, "Draw new or over old graph?  ", &P::graph_mode},
-    {24, 1, "(Drawing over old graph is not recommended here.)"},
-    {25, 1, "Return to opening menu?  ", &P::return_to_menu},
-    {25, 40, "quit?  ", &P::quit},
+    choice_line(23, 1, "Draw new or over old graph?  ", kGraphModeChoice),
+    label_line(24, 1, "(Drawing over old graph is not recommended here.)"),
+    choice_line(25, 1, "Return to opening menu?  ", kReturnToMenuChoice),
+    choice_line(25, 40, "quit?  ", kQuitChoice),
 };
 
 constexpr FormLine kNotationAndModeLine[] = {
-    {10, 65, "", &P::notation, nullptr, nullptr, " logic"},
-    {11, 65, "", &P::edit_mode, nullptr, nullptr, " mode"},
+    choice_line(10, 65, "", kNotationChoice, " logic"),
+    choice_line(11, 65, "", kEditModeChoice, " mode"),
 };
 
 constexpr auto kHelpPanel = help_panel(14, "^G deletes character.;");
 
 constexpr FormLine kParametricRightSide[] = {
-    {12, 65, "", &P::display_mode, nullptr, nullptr, " mode"},
-    {11, 30, "max x = ", nullptr, &P::x_max},
-    {12, 30, "max y = ", nullptr, &P::y_max},
-    {13, 30, "max z = ", nullptr, &P::z_max},
-    {15, 30, "max u = ", nullptr, &P::u_max},
-    {16, 30, "max v = ", nullptr, &P::v_max},
-    {17, 30, "max t = ", nullptr, &P::t_max},
-    {5, 7, "", &P::draw_surface},  // in the spaces after "Draw?"
-    {9, 7, "", &P::draw_curve},
+    choice_line(12, 65, "", kDisplayModeChoice, " mode"),
+    number_line(11, 30, "max x = ", &P::x_max),
+    number_line(12, 30, "max y = ", &P::y_max),
+    number_line(13, 30, "max z = ", &P::z_max),
+    number_line(15, 30, "max u = ", &P::u_max),
+    number_line(16, 30, "max v = ", &P::v_max),
+    number_line(17, 30, "max t = ", &P::t_max),
+    choice_line(5, 7, "", kDrawSurfaceChoice),  // in the spaces after "Draw?"
+    choice_line(9, 7, "", kDrawCurveChoice),
 };
 constexpr FormLine kRectangularRightSide[] = {
-    {12, 65, "", &P::display_mode, nullptr, nullptr, " mode"},
-    {11, 30, "max x = ", nullptr, &P::x_max},
-    {12, 30, "max y = ", nullptr, &P::y_max},
-    {13, 30, "max z = ", nullptr, &P::z_max},
-    {17, 30, "max t = ", nullptr, &P::t_max},
-    {5, 7, "", &P::draw_surface},
-    {9, 7, "", &P::draw_curve},
+    choice_line(12, 65, "", kDisplayModeChoice, " mode"),
+    number_line(11, 30, "max x = ", &P::x_max),
+    number_line(12, 30, "max y = ", &P::y_max),
+    number_line(13, 30, "max z = ", &P::z_max),
+    number_line(17, 30, "max t = ", &P::t_max),
+    choice_line(5, 7, "", kDrawSurfaceChoice),
+    choice_line(9, 7, "", kDrawCurveChoice),
 };
 
 constexpr FormLine kTitle[] = {
-    {1, 1, "               Coordinate system is 3-dimensional ", &P::coord_name},
+    choice_line(1, 1, "               Coordinate system is 3-dimensional ", kCoordKindChoice),
 };
 
 const FormLines kParametricLayout[] = {kParametricSurface,   kCurve,     kParametricLeftLimits,

@@ -11,6 +11,7 @@ void draw_form_lines(ProgramContext& ctx, FormLines lines) {
     locate(s, line.row, line.col);
     print_text(s, line.label);
     if (line.text) print_text(s, p.*line.text);
+    if (line.choice) print_text(s, choice_text(*line.choice, p));
     if (line.number) print_number(s, p.*line.number);
     if (line.single) print_number(s, p.*line.single);
     if (line.suffix) print_text(s, line.suffix);
@@ -18,34 +19,24 @@ void draw_form_lines(ProgramContext& ctx, FormLines lines) {
   }
 }
 
-namespace {
-
-const char* next_in_ring(const ChoiceRing& ring, const std::string& value) {
-  for (int i = 0; i < ring.count; ++i)
-    if (value == ring.values[i]) return ring.values[(i + 1) % ring.count];
-  return ring.values[0];
-}
-
-}  // namespace
-
 void toggle_ring_choice(ProgramContext& ctx, const FormEntry& form_entry) {
-  if (!form_entry.ring || !form_entry.text) return;
-  const ChoiceRing& ring = *form_entry.ring;
+  if (!form_entry.choice || !form_entry.choice->steps_on_return) return;
+  const Choice& choice = *form_entry.choice;
   PlotSettings& p = ctx.settings;
-  const char* next = next_in_ring(ring, p.*form_entry.text);
-  p.*form_entry.text = next;
-  if (ring.first_resets_colors && next == ring.values[0]) {
+  const int next = (choice.value_of(p) + 1) % choice.count;
+  choice.set_value(p, next);
+  if (choice.first_resets_colors && next == 0) {
     p.curve_color = kFirstEgaCurveColor;
     p.second_color = kLastEgaCurveColor;
   }
   FormState& f = ctx.form;
-  f.field_text = next;
+  f.field_text = choice.texts[next];
   Screen& s = ctx.screen;
   locate(s, f.field_row, f.field_col);
   set_color(s, kSelectedFg, kSelectedBg);
   print_text(s, f.field_text);
   set_color(s, kFormFg, kFormBg);
-  if (ring.suffix) print_text(s, ring.suffix);
+  if (choice.suffix) print_text(s, choice.suffix);
 }
 
 int settle_entry(const EntryNumbering& numbering, CoordKind kind, int entry, Key key) {

@@ -32,31 +32,32 @@ struct FormLine {
   double PlotSettings::* number = nullptr;     // written with print_number
   float PlotSettings::* single = nullptr;      // written with print_number
   const char* suffix = nullptr;
+  const Choice* choice = nullptr;              // the text of its value
 };
+
+// A label alone, or followed by what a setting holds.
+constexpr FormLine label_line(int row, int col, const char* label) { return {row, col, label}; }
+constexpr FormLine text_line(int row, int col, const char* label, std::string PlotSettings::*text) {
+  return {.row = row, .col = col, .label = label, .text = text};
+}
+constexpr FormLine number_line(int row, int col, const char* label, double PlotSettings::*number) {
+  return {.row = row, .col = col, .label = label, .number = number};
+}
+constexpr FormLine number_line(int row, int col, const char* label, float PlotSettings::*single) {
+  return {.row = row, .col = col, .label = label, .single = single};
+}
+constexpr FormLine choice_line(int row, int col, const char* label, const Choice& choice,
+                               const char* suffix = nullptr) {
+  return {.row = row, .col = col, .label = label, .suffix = suffix, .choice = &choice};
+}
 
 using FormLines = std::span<const FormLine>;
 
 // Writes the lines in order, in the form colours; later lines may overwrite earlier ones.
 void draw_form_lines(ProgramContext& ctx, FormLines lines);
 
-// The values RETURN steps through: each becomes the next, the last becomes the
-// first, and a value not in the ring becomes the first.
-struct ChoiceRing {
-  std::array<const char*, 3> values;
-  int count;
-  const char* suffix = nullptr;          // written after a new value, in the form colours
-  bool first_resets_colors = false;      // becoming the first value resets the curve colours
-};
-
-inline constexpr ChoiceRing kYesNo{{"yes", "no "}, 2};
-inline constexpr ChoiceRing kNewOld{{"new", "old"}, 2};
-inline constexpr ChoiceRing kSameNew{{"same", "new "}, 2};
-inline constexpr ChoiceRing kNotation{{"aos", "rpn"}, 2};
-// " mode   " wipes what is left of a longer previous value.
-inline constexpr ChoiceRing kDisplayMode{
-    {kDisplayModes[0].name, kDisplayModes[1].name, kDisplayModes[2].name}, 3, " mode   ", true};
-
-// RETURN on a choice entry with a ring: stores the next value and shows it selected.
+// RETURN on a choice entry that steps on RETURN: its value becomes the next
+// one, the last the first; the new value is shown selected.
 void toggle_ring_choice(ProgramContext& ctx, const FormEntry& form_entry);
 
 // Entries a kind of graph passes over: the up key lands on `to_up`, any other key on `to_down`.

@@ -9,7 +9,7 @@ void write_thinking_line(Screen& screen) { print_text(screen, kThinkingLine, Lin
 
 bool translate_for_plot(ProgramContext& ctx, std::string_view text, int slot) {
   const std::string handed_over = std::string(text) + " ";
-  if (translate_function(ctx.functions, handed_over, slot, ctx.request.notation_letter) == Translation::ok)
+  if (translate_function(ctx.functions, handed_over, slot, ctx.settings.notation) == Translation::ok)
     return true;
   // The message runs straight into the text, trailing blank included.
   print_text(ctx.screen, "error in function" + handed_over, LineEnd::end);

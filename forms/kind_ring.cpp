@@ -39,7 +39,6 @@ Stage next_kind_of_graph(ProgramContext& ctx, int form_dimension) {
   const KindStep* step = step_from({form_dimension, p.coord_kind});
   if (!step) return Stage::form_2d_entry_1;  // no such form
   p.coord_kind = step->to.kind;
-  p.coord_name = coord_name_of(step->to.kind);
   p.dimension = step->to.dimension;
   return step->next;
 }

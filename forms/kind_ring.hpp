@@ -23,7 +23,7 @@ inline constexpr int kKindsOfGraph = 5;
 // leads to; a kind that form does not offer counts as parametric.
 KindOfGraph next_kind_of(KindOfGraph from);
 
-// Sets the next kind, its name and the active form, keeping every other
+// Sets the next kind and the active form, keeping every other
 // setting, and returns the redraw of that form with its coordinate-system
 // entry selected. `form_dimension` is the form RETURN was pressed on; a kind
 // that form does not offer counts as parametric.

@@ -47,7 +47,7 @@ struct Place {
 };
 
 bool same_setting(const FormEntry& a, const FormEntry& b) {
-  return a.text == b.text && a.number == b.number && a.single == b.single;
+  return a.text == b.text && a.number == b.number && a.single == b.single && a.choice == b.choice;
 }
 
 // The width of the field the editor types into: the length of its text when typing starts.
@@ -56,7 +56,7 @@ size_t field_width(const FormEntry& form_entry) { return field_text_for(PlotSett
 // Entries that keys can change: text, number and count fields, and choices with a ring.
 bool is_settable(const FormEntry& form_entry) {
   if (form_entry.kind == EntryKind::unused) return false;
-  return form_entry.kind != EntryKind::choice || (form_entry.ring && form_entry.text);
+  return form_entry.kind != EntryKind::choice || (form_entry.choice && form_entry.choice->steps_on_return);
 }
 
 // For every setting a form entry holds, the place where its field is widest
@@ -83,12 +83,6 @@ bool same_bits(T a, T b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-std::optional<int> ring_index(const ChoiceRing& ring, const std::string& value) {
-  for (int i = 0; i < ring.count; ++i)
-    if (value == ring.values[i]) return i;
-  return std::nullopt;
-}
-
 std::vector<Key> keys_of(const std::string& text) {
   std::vector<Key> keys;
   for (char c : text) keys.push_back(char_key(static_cast<unsigned char>(c)));
@@ -101,10 +95,9 @@ std::vector<Key> value_keys(const FormEntry& e, const PlotSettings& wanted, cons
   const size_t width = field_width(e);
   switch (e.kind) {
     case EntryKind::choice: {
-      const std::optional<int> from = ring_index(*e.ring, defaults.*e.text);
-      const std::optional<int> to = ring_index(*e.ring, wanted.*e.text);
-      if (!from || !to) return {};
-      return std::vector<Key>(static_cast<size_t>((*to - *from + e.ring->count) % e.ring->count), Key::ret);
+      const Choice& choice = *e.choice;
+      const int presses = (choice.value_of(wanted) - choice.value_of(defaults) + choice.count) % choice.count;
+      return std::vector<Key>(static_cast<size_t>(presses), Key::ret);
     }
     case EntryKind::function_text: {
       std::string text;
@@ -175,8 +168,7 @@ std::vector<SetupStep> setup_keys(const PlotSettings& settings) {
   reset_settings(defaults);
   std::vector<SetupStep> steps{{Key::ret, Key::ret}};  // the welcome and help screens
 
-  if (settings.edit_mode != defaults.edit_mode && (settings.edit_mode == "insert" || settings.edit_mode == "overwrite"))
-    steps.push_back({Key::ctrl_v});
+  if (settings.edit_mode != defaults.edit_mode) steps.push_back({Key::ctrl_v});
 
   std::array<std::vector<Edit>, kKindsOfGraph> edits;
   int last_edited = -1;

@@ -65,11 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // carries over between the runs of one input.
   static zylo::FunctionMachine m, plain;
   m = plain = zylo::FunctionMachine{};
-  check(zylo::translate_function(m, text, 1, 'r') == zylo::Translation::ok);
+  check(zylo::translate_function(m, text, 1, zylo::Notation::postfix) == zylo::Translation::ok);
   plain.slots[1] = m.slots[1];
   evaluate_everywhere(m, plain, 1);
 
-  if (zylo::translate_function(m, text, 2, 'a') == zylo::Translation::ok) {
+  if (zylo::translate_function(m, text, 2, zylo::Notation::infix) == zylo::Translation::ok) {
     plain.slots[2] = m.slots[2];
     // Only a text of one entry, "(", keeps its parenthesis: it is not reduced.
     const auto& code = m.slots[2].function.codes();

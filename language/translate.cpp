@@ -6,9 +6,8 @@
 
 namespace zylo {
 
-Translation translate_function(FunctionMachine& machine, std::string_view text, int slot,
-                               char notation_letter) {
-  if (notation_letter == 'r') return translate_postfix(machine, text, slot);
+Translation translate_function(FunctionMachine& machine, std::string_view text, int slot, Notation notation) {
+  if (notation == Notation::postfix) return translate_postfix(machine, text, slot);
   return translate_infix(machine, text, slot);
 }
 

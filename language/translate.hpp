@@ -9,15 +9,14 @@
 #include <string_view>
 
 #include "language/function_machine.hpp"
+#include "language/token_code.hpp"
 
 namespace zylo {
 
 enum class Translation { ok, function_error };
 
-// Postfix reader for notation_letter 'r', infix reader for any other letter.
-// function_error is returned only by the infix reader (and for a slot outside
-// 1..6); the caller reports it.
-Translation translate_function(FunctionMachine& machine, std::string_view text, int slot,
-                               char notation_letter);
+// The reader of the notation. function_error is returned only by the infix
+// reader (and for a slot outside 1..6); the caller reports it.
+Translation translate_function(FunctionMachine& machine, std::string_view text, int slot, Notation notation);
 
 }  // namespace zylo

@@ -77,7 +77,7 @@ void draw_rectangular_curve(const PlotParts& plot) {
   const PlotSettings& s = plot.settings;
   const double d = plot.geometry.polar_divisor;
   const double h = plot_area(plot.geometry).height;
-  const int color = advance_curve_color(plot.settings);
+  const int color = advance_curve_color(plot.settings, plot.display);
   const double step = bounded_pixel_step(s.pixel_step);
   PixelPoint previous;
   for (double p = 0; p <= 640 / d; p += step) {
@@ -107,7 +107,7 @@ void draw_polar_curve(const PlotParts& plot) {
   const DisplayGeometry& g = plot.geometry;
   const PlotArea a = plot_area(g);
   const double radius = s.y_max, start = s.t_min, finish = s.t_max;
-  const int color = advance_curve_color(plot.settings);
+  const int color = advance_curve_color(plot.settings, plot.display);
   const double step = bounded_pixel_step(s.pixel_step);
   PixelPoint previous;
   for (double p = 0; p <= 2880; p += step) {
@@ -139,7 +139,7 @@ void draw_parametric_curve(const PlotParts& plot) {
   FunctionMachine& m = plot.functions;
   const PlotSettings& s = plot.settings;
   const double h = plot_area(plot.geometry).height;
-  const int color = advance_curve_color(plot.settings);
+  const int color = advance_curve_color(plot.settings, plot.display);
   const double dt = (s.t_max - s.t_min) / s.t_count;
   const long limit = parametric_sample_limit(s.t_count);
   PixelPoint previous;

@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "plot2d/display_geometry.hpp"
 
-#include "plot2d/display_modes.hpp"
-
 namespace zylo {
-
-void select_display_geometry(DisplayGeometry& geometry, std::string_view display_mode) {
-  geometry = display_mode_named(display_mode).geometry;
-}
 
 PlotArea plot_area(const DisplayGeometry& g) {
   const double centre_row = (7 * g.last_row - 43) / 15;

@@ -2,8 +2,6 @@
 #pragma once
 // The pixel extents and drawing constants of a display mode; and the picture
 // of the last finished plot.
-#include <string_view>
-
 #include "screen/screen.hpp"
 
 namespace zylo {
@@ -17,9 +15,6 @@ struct DisplayGeometry {
   double ring_scale = 1;     // factor of the coordinate-circle radii
   float ring_aspect = 0.82f; // vertical over horizontal radius of the coordinate circles
 };
-
-// Fills the geometry of "ega", "cga lo" or "cga hi"; any other text gets "ega".
-void select_display_geometry(DisplayGeometry& geometry, std::string_view display_mode);
 
 // The plot area that the geometry implies; exact in all three modes.
 struct PlotArea {

@@ -2,14 +2,10 @@
 #pragma once
 // The three display modes of a plot, in the order the form's choice steps
 // through them: everything that differs between them, in one table.
-#include <string_view>
-
 #include "plot2d/display_geometry.hpp"
 #include "plot2d/plot_settings.hpp"
 
 namespace zylo {
-
-enum class DisplayKind { ega, cga_lo, cga_hi };
 
 // How the colour of the next 2-D curve follows from the last one.
 enum class ColorStep {
@@ -33,7 +29,6 @@ struct BandEnds {
 
 struct DisplayMode {
   const char* name;  // as the form shows it
-  char letter;       // display_letter of the request
   int screen_mode;
   DisplayKind kind;
   DisplayGeometry geometry;
@@ -43,18 +38,19 @@ struct DisplayMode {
 
 // last_column, last_row, column_divisor, polar_divisor, axis_color, ring_scale, ring_aspect
 inline constexpr DisplayMode kDisplayModes[] = {
-    {"ega", 'e', 9, DisplayKind::ega, {639, 349, 1, 1, 8, 1, 0.82f},
+    {"ega", 9, DisplayKind::ega, {639, 349, 1, 1, 8, 1, 0.82f},
      {kFirstEgaCurveColor, kLastEgaCurveColor, ColorStep::ring}, {349, 320, 320}},
-    {"cga lo", 'l', 1, DisplayKind::cga_lo, {319, 199, 2, 2, 3, 0.88, 0.91f},
+    {"cga lo", 1, DisplayKind::cga_lo, {319, 199, 2, 2, 3, 0.88, 0.91f},
      {1, 2, ColorStep::wrap_above}, {199, 199, 180}},
-    {"cga hi", 'h', 2, DisplayKind::cga_hi, {639, 199, 1, 1, 1, 1.75, 0.46f},
+    {"cga hi", 2, DisplayKind::cga_hi, {639, 199, 1, 1, 1, 1.75, 0.46f},
      {1, 1, ColorStep::fixed}, {199, 199, 180}},
 };
 
-// The mode of a display_mode text; any other text is taken as "ega", the default.
-const DisplayMode& display_mode_named(std::string_view name);
+static_assert(kDisplayModes[static_cast<int>(DisplayKind::ega)].kind == DisplayKind::ega &&
+              kDisplayModes[static_cast<int>(DisplayKind::cga_lo)].kind == DisplayKind::cga_lo &&
+              kDisplayModes[static_cast<int>(DisplayKind::cga_hi)].kind == DisplayKind::cga_hi);
 
-// The mode of a display_letter; any other letter is taken as "ega".
-const DisplayMode& display_mode_of(char letter);
+// The row of a display mode.
+constexpr const DisplayMode& display_mode_of(DisplayKind kind) { return kDisplayModes[static_cast<int>(kind)]; }
 
 }  // namespace zylo

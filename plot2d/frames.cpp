@@ -116,7 +116,7 @@ void draw_polar_frame(const PlotParts& plot) {
   Screen& screen = plot.screen;
   const DisplayGeometry& g = plot.geometry;
   draw_border_and_axes(screen, g);
-  if (plot.settings.draw_circles != "no ") {
+  if (plot.settings.draw_circles) {
     draw_coordinate_circles(screen, g);
     draw_radial_lines(screen, g);
   }

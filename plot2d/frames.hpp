@@ -10,7 +10,7 @@ namespace zylo {
 void draw_rectangular_frame(const PlotParts& plot);
 
 // Border and centre axes, the coordinate circles and radial lines unless
-// draw_circles is "no ", and the labels "Y", "X" and the maximum radius.
+// draw_circles is off, and the labels "Y", "X" and the maximum radius.
 void draw_polar_frame(const PlotParts& plot);
 
 }  // namespace zylo

@@ -45,8 +45,7 @@ void prepare_polar_screen(const PlotParts& plot) {
 
 }  // namespace
 
-int advance_curve_color(PlotSettings& s) {
-  const DisplayMode& display = display_mode_named(s.display_mode);
+int advance_curve_color(PlotSettings& s, const DisplayMode& display) {
   const CurveColorRule& rule = display.curve_colors;
   const float next = s.curve_color + 1;
   switch (rule.step) {

@@ -12,7 +12,7 @@ namespace zylo {
 // of 16 or more, which 3-D plots can leave, is not wrapped, but a step that
 // lands on a colour the mode draws in the background's attribute goes on to
 // the next colour it draws visibly (32 becomes 33).
-int advance_curve_color(PlotSettings& settings);
+int advance_curve_color(PlotSettings& settings, const DisplayMode& display);
 
 // Puts the saved picture back: the top band at (0, 0), the bottom band at
 // its own row. A picture that is missing or was saved in another display

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The settings of the set-up forms, which the plots read, and the request
-// derived from them at every dispatch.
+// derived from them at every dispatch. A choice is held as what it means;
+// its text is drawn by the forms, from their tables (forms/choices.hpp).
 #include <string>
+
+#include "language/token_code.hpp"
 
 namespace zylo {
 
@@ -20,25 +23,27 @@ inline constexpr int kLastEgaCurveColor = 15;
 inline constexpr int kLastEgaSurfaceColor = 13;
 inline constexpr int kEgaSecondColorSum = 14 + 15;
 
+// The enumerations list their values in the order RETURN steps through them
+// on the forms.
 enum class CoordKind { parametric, rectangular, polar };
-
-// The kind's name as the forms show and compare it (all eleven characters wide).
-const char* coord_name_of(CoordKind kind);
+enum class DisplayKind { ega, cga_lo, cga_hi };  // the rows of kDisplayModes
+enum class GraphMode { new_graph, over_old };   // draw a new graph or over the old one
+enum class ColorMode { same, new_color };       // the curve's colour: the last one's or the next
+enum class EditMode { insert, overwrite };      // how the field editor types
 
 struct PlotSettings {
   int dimension = 2;
   CoordKind coord_kind = CoordKind::parametric;
-  std::string coord_name = "parametric ";
-  std::string notation = "aos";
-  std::string display_mode = "ega";
-  std::string graph_mode = "new";
-  std::string color_mode = "new ";
-  std::string edit_mode = "insert";
-  std::string return_to_menu = "no ";
-  std::string quit = "no ";
-  std::string draw_circles = "yes";
-  std::string draw_surface = "yes";
-  std::string draw_curve = "yes";
+  Notation notation = Notation::infix;
+  DisplayKind display_mode = DisplayKind::ega;
+  GraphMode graph_mode = GraphMode::new_graph;
+  ColorMode color_mode = ColorMode::new_color;
+  EditMode edit_mode = EditMode::insert;
+  bool return_to_menu = false;
+  bool quit = false;
+  bool draw_circles = true;
+  bool draw_surface = true;
+  bool draw_curve = true;
   std::string f_of_x = "x";
   std::string f_of_t = "t";
   std::string g_of_t = "t";
@@ -62,8 +67,6 @@ struct PlotSettings {
 };
 
 struct PlotRequest {
-  char notation_letter = 'a';  // 'a' infix, 'r' postfix
-  char display_letter = 'e';   // 'e' mode 9, 'h' mode 2, 'l' mode 1
   bool over_old_graph = false;
 };
 

@@ -15,8 +15,6 @@ namespace zylo {
 
 namespace {
 
-bool wanted(const std::string& answer) { return answer != "no "; }
-
 DisplayKind display(const PlotParts& plot) { return plot.display.kind; }
 
 double band_right(const PlotParts& plot) { return 3 * (plot.geometry.last_column + 1) / 4; }
@@ -40,16 +38,16 @@ std::string curve_caption(const PlotSettings& s) {
 void plot_3d_rectangular(const PlotParts& plot, Plot3dState& state) {
   const PlotSettings& s = plot.settings;
   prepare_3d_screen(plot);
-  if (wanted(s.draw_surface)) plot_surface_xy(plot, state);
-  if (wanted(s.draw_curve)) plot_space_curve(plot, Graph3d::rectangular);
+  if (s.draw_surface) plot_surface_xy(plot, state);
+  if (s.draw_curve) plot_space_curve(plot, Graph3d::rectangular);
   finish_3d_plot(plot, Graph3d::rectangular);
 }
 
 void plot_3d_parametric(const PlotParts& plot, Plot3dState& state) {
   const PlotSettings& s = plot.settings;
   prepare_3d_screen(plot);
-  if (wanted(s.draw_surface)) plot_parametric_surface(plot, state.rows);
-  if (wanted(s.draw_curve)) plot_space_curve(plot, Graph3d::parametric);
+  if (s.draw_surface) plot_parametric_surface(plot, state.rows);
+  if (s.draw_curve) plot_space_curve(plot, Graph3d::parametric);
   finish_3d_plot(plot, Graph3d::parametric);
 }
 
@@ -105,11 +103,11 @@ void finish_3d_plot(const PlotParts& plot, Graph3d graph) {
   if (display(plot) == DisplayKind::ega) set_color(screen, 8);
   save_3d_picture(plot);
   wait_key(screen);
-  if (wanted(s.draw_surface)) {
+  if (s.draw_surface) {
     locate(screen, 23, 1);
     write_caption(screen, surface_caption(s, graph), LineEnd::end);
   }
-  if (wanted(s.draw_curve)) {
+  if (s.draw_curve) {
     locate(screen, 24, 1);
     write_caption(screen, curve_caption(s), LineEnd::keep);
   }

@@ -129,7 +129,6 @@ TEST(Opening, StartUpLoadsTheDefaults) {
   const PlotSettings& p = ctx.settings;
   EXPECT_EQ(p.dimension, 2);
   EXPECT_EQ(p.coord_kind, CoordKind::parametric);
-  EXPECT_EQ(p.coord_name, "parametric ");
   EXPECT_EQ(p.f_of_t, "t");
   EXPECT_EQ(p.g_of_t, "t");
   EXPECT_EQ(p.f_of_x, "x");
@@ -139,13 +138,13 @@ TEST(Opening, StartUpLoadsTheDefaults) {
   EXPECT_EQ(p.t_count, 40);
   EXPECT_EQ(p.pixel_step, 10);
   EXPECT_EQ(p.u_lines, 20);
-  EXPECT_EQ(p.notation, "aos");
-  EXPECT_EQ(p.display_mode, "ega");
-  EXPECT_EQ(p.graph_mode, "new");
-  EXPECT_EQ(p.color_mode, "new ");
-  EXPECT_EQ(p.return_to_menu, "no ");
-  EXPECT_EQ(p.quit, "no ");
-  EXPECT_EQ(p.edit_mode, "insert");
+  EXPECT_EQ(p.notation, Notation::infix);
+  EXPECT_EQ(p.display_mode, DisplayKind::ega);
+  EXPECT_EQ(p.graph_mode, GraphMode::new_graph);
+  EXPECT_EQ(p.color_mode, ColorMode::new_color);
+  EXPECT_EQ(p.return_to_menu, false);
+  EXPECT_EQ(p.quit, false);
+  EXPECT_EQ(p.edit_mode, EditMode::insert);
   EXPECT_EQ(p.curve_color, 10);
   EXPECT_EQ(p.second_color, 15);
   EXPECT_FALSE(ctx.request.over_old_graph);

@@ -21,7 +21,6 @@ namespace {
 PlotSettings settings_2d(CoordKind kind) {
   PlotSettings s;
   s.coord_kind = kind;
-  s.coord_name = coord_name_of(kind);
   return s;
 }
 
@@ -115,8 +114,8 @@ TEST(Validate2d, FixingThePolarRadiusSelectsThePixelStepNext) {
 
 TEST(Validate2d, QuitEndsWithoutLookingAtTheChecks) {
   PlotSettings s = settings_2d(CoordKind::rectangular);
-  s.quit = "yes";
-  s.return_to_menu = "yes";
+  s.quit = true;
+  s.return_to_menu = true;
   s.x_max = s.x_min;
   Dispatched run;
   set_screen_mode(run.ctx->screen, 9);
@@ -124,23 +123,23 @@ TEST(Validate2d, QuitEndsWithoutLookingAtTheChecks) {
   EXPECT_EQ(run.stage, Stage::ended);
   EXPECT_EQ(run.ctx->form.entry, 1);
   EXPECT_EQ(run.ctx->screen.info.mode, 0);
-  EXPECT_EQ(run.ctx->settings.return_to_menu, "yes") << "the quit answer is looked at first";
+  EXPECT_EQ(run.ctx->settings.return_to_menu, true) << "the quit answer is looked at first";
 }
 
 TEST(Validate2d, ReturnToOpeningMenuRestartsWithTheAnswerSetBack) {
   PlotSettings s = settings_2d(CoordKind::polar);
-  s.return_to_menu = "yes";
+  s.return_to_menu = true;
   s.y_max = 0;
   const Dispatched run = dispatch(s);
   EXPECT_EQ(run.stage, Stage::opening);
-  EXPECT_EQ(run.ctx->settings.return_to_menu, "no ");
+  EXPECT_EQ(run.ctx->settings.return_to_menu, false);
   EXPECT_EQ(run.ctx->form.entry, 1);
 }
 
 TEST(Validate2d, TooManyTValuesPlotWithAThousand) {
   PlotSettings s = settings_2d(CoordKind::parametric);
   s.t_count = 5000;
-  s.notation = "rpn";
+  s.notation = Notation::postfix;
   s.f_of_t = "t";
   s.g_of_t = "1 +";  // counts: the stack carries over, and f pushes t each time
   const Dispatched run = dispatch(s);
@@ -150,21 +149,19 @@ TEST(Validate2d, TooManyTValuesPlotWithAThousand) {
 }
 
 struct DisplayRow {
-  const char* display_mode;
-  char letter;
+  DisplayKind display_mode;
   int mode;
 };
 
-TEST(Validate2d, DisplayModeLetterAndGeometryTakeEffect) {
-  for (DisplayRow row : {DisplayRow{"ega", 'e', 9}, DisplayRow{"cga lo", 'l', 1}, DisplayRow{"cga hi", 'h', 2}}) {
+TEST(Validate2d, DisplayModeAndGeometryTakeEffect) {
+  for (DisplayRow row : {DisplayRow{DisplayKind::ega, 9}, DisplayRow{DisplayKind::cga_lo, 1},
+                         DisplayRow{DisplayKind::cga_hi, 2}}) {
     PlotSettings s = settings_2d(CoordKind::rectangular);
     s.display_mode = row.display_mode;
     const Dispatched run = dispatch(s);
-    EXPECT_EQ(run.ctx->request.display_letter, row.letter);
     ASSERT_TRUE(run.shown);
     EXPECT_EQ(run.shown->info.mode, row.mode);
-    DisplayGeometry expected;
-    select_display_geometry(expected, row.display_mode);
+    const DisplayGeometry expected = display_mode_of(row.display_mode).geometry;
     EXPECT_EQ(run.ctx->geometry.last_row, expected.last_row);
     EXPECT_EQ(run.ctx->geometry.axis_color, expected.axis_color);
     EXPECT_EQ(run.ctx->screen.info.mode, 0) << "back in text mode after the key";
@@ -181,9 +178,10 @@ TEST(Validate2d, EgaPlotsUseTheirOwnPalette) {
 TEST(Validate2d, WaitLineStandsOnRowOneInTheColoursOfTheNewScreen) {
   struct Row {
     CoordKind kind;
-    const char* display_mode;
+    DisplayKind display_mode;
   };
-  for (Row row : {Row{CoordKind::rectangular, "ega"}, Row{CoordKind::polar, "cga lo"}, Row{CoordKind::parametric, "ega"}}) {
+  for (Row row : {Row{CoordKind::rectangular, DisplayKind::ega}, Row{CoordKind::polar, DisplayKind::cga_lo},
+                  Row{CoordKind::parametric, DisplayKind::ega}}) {
     PlotSettings s = settings_2d(row.kind);
     s.display_mode = row.display_mode;
     s.f_of_x = s.f_of_t = "x)";  // the infix reader cannot read it: the screen stays as it is
@@ -193,7 +191,7 @@ TEST(Validate2d, WaitLineStandsOnRowOneInTheColoursOfTheNewScreen) {
     EXPECT_EQ(run.stage, Stage::form_2d_after_error);
     EXPECT_EQ(text_row(screen, 1).substr(0, 29), "Wait while I think...........");
     EXPECT_EQ(text_row(screen, 2).substr(0, 20), "error in functionx) ");
-    if (std::string(row.display_mode) == "ega") {
+    if (row.display_mode == DisplayKind::ega) {
       EXPECT_EQ(cell_at(screen, 1, 1).fg, 8);
       EXPECT_EQ(screen.palette[0], 32) << "background colour 32";
     }
@@ -213,7 +211,7 @@ TEST(Validate2d, UnreadableFunctionGoesBackToItsEntry) {
                   Row{CoordKind::parametric, &PlotSettings::g_of_t, 3}}) {
     PlotSettings s = settings_2d(row.kind);
     s.*row.text = "()";
-    s.color_mode = "same";
+    s.color_mode = ColorMode::same;
     const Dispatched run = dispatch(s);
     EXPECT_EQ(run.stage, Stage::form_2d_after_error);
     EXPECT_EQ(run.ctx->form.entry, row.entry);
@@ -236,18 +234,17 @@ TEST(Validate2d, EmptyFunctionTextGoesAsASingleBlank) {
 
 TEST(Validate2d, PostfixNotationIsPassedOn) {
   PlotSettings s = settings_2d(CoordKind::rectangular);
-  s.notation = "rpn";
+  s.notation = Notation::postfix;
   s.f_of_x = "x 0.5 *";
   const Dispatched run = dispatch(s);
-  EXPECT_EQ(run.ctx->request.notation_letter, 'r');
   EXPECT_EQ(run.ctx->functions.vars.v, 0.5);
 }
 
 // Successive plots in one program; the colours each curve was drawn in.
-std::vector<int> curve_colors(std::vector<const char*> color_modes, PlotSettings s, std::vector<float>* seconds = nullptr) {
+std::vector<int> curve_colors(std::vector<ColorMode> color_modes, PlotSettings s, std::vector<float>* seconds = nullptr) {
   Dispatched run;
   std::vector<int> colors;
-  for (const char* mode : color_modes) {
+  for (const ColorMode mode : color_modes) {
     s.color_mode = mode;
     s.curve_color = run.ctx->settings.curve_color;
     s.second_color = run.ctx->settings.second_color;
@@ -261,14 +258,14 @@ std::vector<int> curve_colors(std::vector<const char*> color_modes, PlotSettings
 
 TEST(Validate2d, NewColourStepsOnAndSameColourRepeats) {
   std::vector<float> seconds;
-  EXPECT_EQ(curve_colors({"new ", "new ", "new "}, settings_2d(CoordKind::rectangular), &seconds),
+  EXPECT_EQ(curve_colors({ColorMode::new_color, ColorMode::new_color, ColorMode::new_color}, settings_2d(CoordKind::rectangular), &seconds),
             (std::vector<int>{11, 12, 13}));
   EXPECT_EQ(seconds, (std::vector<float>{14, 15, 14}));
-  EXPECT_EQ(curve_colors({"same", "new ", "same", "same"}, settings_2d(CoordKind::polar)),
+  EXPECT_EQ(curve_colors({ColorMode::same, ColorMode::new_color, ColorMode::same, ColorMode::same}, settings_2d(CoordKind::polar)),
             (std::vector<int>{10, 11, 11, 11}));
   PlotSettings cga = settings_2d(CoordKind::parametric);
-  cga.display_mode = "cga lo";
-  EXPECT_EQ(curve_colors({"new ", "new ", "new "}, cga), (std::vector<int>{1, 2, 1}));
+  cga.display_mode = DisplayKind::cga_lo;
+  EXPECT_EQ(curve_colors({ColorMode::new_color, ColorMode::new_color, ColorMode::new_color}, cga), (std::vector<int>{1, 2, 1}));
 }
 
 TEST(Validate2d, DrawingOverTheOldGraphKeepsTheOldCurveAndLabels) {
@@ -278,7 +275,7 @@ TEST(Validate2d, DrawingOverTheOldGraphKeepsTheOldCurveAndLabels) {
   dispatch_on(run, s);
   const Screen first = *run.shown;
   s = run.ctx->settings;
-  s.graph_mode = "old";
+  s.graph_mode = GraphMode::over_old;
   s.f_of_x = "1 - x";
   s.x_max = 5;  // not shown: the old labels come back with the picture
   dispatch_on(run, s);
@@ -301,12 +298,12 @@ TEST(Validate2d, DrawingOverTheOldGraphKeepsTheOldCurveAndLabels) {
 
 TEST(Validate2d, OldGraphWithNothingSavedStartsAFreshFrame) {
   PlotSettings s = settings_2d(CoordKind::polar);
-  s.graph_mode = "old";
+  s.graph_mode = GraphMode::over_old;
   const Dispatched run = dispatch(s);
   ASSERT_TRUE(run.shown);
   EXPECT_EQ(text_row(*run.shown, 12).substr(65, 8), "  1.0000");
   EXPECT_EQ(pixel_at(*run.shown, 5, 160), 8);
-  EXPECT_EQ(run.ctx->settings.graph_mode, "old");
+  EXPECT_EQ(run.ctx->settings.graph_mode, GraphMode::over_old);
   EXPECT_TRUE(run.ctx->request.over_old_graph);
   EXPECT_EQ(run.stage, Stage::form_2d_start);
 }
@@ -314,10 +311,10 @@ TEST(Validate2d, OldGraphWithNothingSavedStartsAFreshFrame) {
 TEST(Validate2d, OldGraphSavedInAnotherModeStartsAFreshFrame) {
   Dispatched run;
   PlotSettings s = settings_2d(CoordKind::rectangular);
-  s.display_mode = "cga lo";
+  s.display_mode = DisplayKind::cga_lo;
   dispatch_on(run, s);
-  s.display_mode = "ega";
-  s.graph_mode = "old";
+  s.display_mode = DisplayKind::ega;
+  s.graph_mode = GraphMode::over_old;
   dispatch_on(run, s);
   ASSERT_TRUE(run.shown);
   EXPECT_EQ(run.shown->info.mode, 9);
@@ -337,7 +334,7 @@ TEST(Validate2d, OldGraphOfAThreeDimensionalPlotComesBackAtItsOwnRows) {
   save_region(drawn, 0, 175, 480, 349, run.ctx->saved_picture.bottom);
   run.ctx->saved_picture.bottom_row = 175;
   PlotSettings s = settings_2d(CoordKind::parametric);
-  s.graph_mode = "old";
+  s.graph_mode = GraphMode::over_old;
   dispatch_on(run, s);
   ASSERT_TRUE(run.shown);
   EXPECT_EQ(pixel_at(*run.shown, 100, 50), 13);

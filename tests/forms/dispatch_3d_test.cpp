@@ -20,7 +20,6 @@ PlotSettings settings_3d(CoordKind kind) {
   PlotSettings s;
   s.dimension = 3;
   s.coord_kind = kind;
-  s.coord_name = coord_name_of(kind);
   return s;
 }
 
@@ -103,13 +102,13 @@ TEST(Validate3d, ChecksThatApplyOnlyToWhatIsDrawn) {
   struct Row { const char* what; CoordKind kind; Change change; Stage stage; int entry; };
   const Row rows[] = {
       {"no curve: t unchecked", CoordKind::rectangular,
-       [](PlotSettings& s) { s.draw_curve = "no "; s.t_max = s.t_min; s.t_count = 0; },
+       [](PlotSettings& s) { s.draw_curve = false; s.t_max = s.t_min; s.t_count = 0; },
        Stage::form_3d_start, 1},
       {"no surface: u, v unchecked", CoordKind::parametric,
-       [](PlotSettings& s) { s.draw_surface = "no "; s.u_max = s.u_min; s.v_lines = 0; },
+       [](PlotSettings& s) { s.draw_surface = false; s.u_max = s.u_min; s.v_lines = 0; },
        Stage::form_3d_start, 1},
       {"u_lines checked without a surface", CoordKind::parametric,
-       [](PlotSettings& s) { s.draw_surface = "no "; s.u_lines = 0; }, Stage::form_3d_current, 23},
+       [](PlotSettings& s) { s.draw_surface = false; s.u_lines = 0; }, Stage::form_3d_current, 23},
       {"rectangular: v unchecked", CoordKind::rectangular,
        [](PlotSettings& s) { s.v_max = s.v_min; s.v_lines = 0; }, Stage::form_3d_start, 1},
       {"rectangular: x reversed", CoordKind::rectangular,
@@ -137,7 +136,7 @@ TEST(Validate3d, CountsAboveTheirLimitsAreClamped) {
 
   // Without a curve t_count stays; a rectangular graph leaves v_lines alone.
   PlotSettings r = settings_3d(CoordKind::rectangular);
-  r.draw_curve = "no ";
+  r.draw_curve = false;
   r.t_count = 5000;
   r.v_lines = 500;
   const Checked rect = check(r);
@@ -147,8 +146,8 @@ TEST(Validate3d, CountsAboveTheirLimitsAreClamped) {
 
 TEST(Validate3d, NeitherSurfaceNorCurveRestarts) {
   PlotSettings s = settings_3d(CoordKind::parametric);
-  s.draw_surface = "no ";
-  s.draw_curve = "no ";
+  s.draw_surface = false;
+  s.draw_curve = false;
   EXPECT_EQ(check(s).stage, Stage::opening);
   // The checks come first.
   s.u_lines = 0;
@@ -160,28 +159,28 @@ TEST(Validate3d, RestartShowsTheWelcomeScreenWithDefaults) {
   testing::KeyFeeder keys(char_keys("aa"));
   ctx.screen.host = &keys;
   PlotSettings s = settings_3d(CoordKind::rectangular);
-  s.draw_surface = "no ";
-  s.draw_curve = "no ";
+  s.draw_surface = false;
+  s.draw_curve = false;
   s.f_of_x = "sin x";
   ASSERT_EQ(plot_3d_from_settings(ctx, s), Stage::opening);
   EXPECT_EQ(run_stage(ctx, Stage::opening), Stage::form_2d_start);
   EXPECT_EQ(ctx.settings.f_of_x, "x");
-  EXPECT_EQ(ctx.settings.draw_surface, "yes");
+  EXPECT_EQ(ctx.settings.draw_surface, true);
   EXPECT_EQ(ctx.settings.dimension, 2);
 }
 
 TEST(Validate3d, QuitAndReturnToMenuComeBeforeTheChecks) {
   PlotSettings s = settings_3d(CoordKind::rectangular);
   s.x_min = 2;  // unplottable
-  s.quit = "yes";
+  s.quit = true;
   const Checked quit = check(s);
   EXPECT_EQ(quit.stage, Stage::ended);
   EXPECT_EQ(quit.entry, 1);
-  s.quit = "no ";
-  s.return_to_menu = "yes";
+  s.quit = false;
+  s.return_to_menu = true;
   const Checked menu = check(s);
   EXPECT_EQ(menu.stage, Stage::opening);
-  EXPECT_EQ(menu.settings.return_to_menu, "no ");
+  EXPECT_EQ(menu.settings.return_to_menu, false);
 }
 
 // An unreadable text shows its message under the wait line until a key; then
@@ -201,7 +200,7 @@ TEST(Validate3d, UnreadableTextWaitsForAKeyAndGoesBackToItsEntry) {
     testing::KeyFeeder keys({char_key('a')});
     ctx.screen.host = &keys;
     PlotSettings s = settings_3d(row.kind);
-    s.draw_curve = "yes";
+    s.draw_curve = true;
     s.*row.text = "()";
     EXPECT_EQ(plot_3d_from_settings(ctx, s), Stage::form_3d_after_error);
     EXPECT_EQ(keys.used(), 1u) << "one key after the message";
@@ -210,7 +209,6 @@ TEST(Validate3d, UnreadableTextWaitsForAKeyAndGoesBackToItsEntry) {
     EXPECT_EQ(text_row(ctx.screen, 1).substr(0, 29), "Wait while I think...........");
     EXPECT_EQ(cell_at(ctx.screen, 1, 1).fg, 8);
     EXPECT_EQ(text_row(ctx.screen, 2).substr(0, 20), "error in function() ");
-    EXPECT_EQ(ctx.request.display_letter, 'e');
     EXPECT_EQ(ctx.settings.curve_color, s.curve_color) << "no colour step for a graph not drawn";
     EXPECT_EQ(ctx.settings.second_color, s.second_color);
   }

@@ -110,10 +110,10 @@ TEST(FieldEditor, ModeToggleRewritesTheModeLine) {
   // In the key loop, then inside the editor.
   const ProgramRun run = testing::run_program_script("<^v><down><right><ins>");
   const testing::Wait& after_first = run.waits[run.waits.size() - 4];
-  EXPECT_EQ(after_first.settings.edit_mode, "overwrite");
+  EXPECT_EQ(after_first.settings.edit_mode, EditMode::overwrite);
   EXPECT_EQ(cells_text(after_first.screen, 6, 65, 14), "overwrite mode");
   EXPECT_TRUE(cells_colored(after_first.screen, 6, 65, 14, 11, 4));
-  EXPECT_EQ(run.settings().edit_mode, "insert");
+  EXPECT_EQ(run.settings().edit_mode, EditMode::insert);
   EXPECT_EQ(cells_text(run.screen(), 6, 65, 16), "insert mode     ");
   EXPECT_EQ(run.form().cursor, 1);  // still editing, cursor drawn at position 1
   EXPECT_TRUE(cells_colored(run.screen(), 3, 23, 1, 14, 2));
@@ -127,11 +127,11 @@ TEST(FieldEditor, ModePersistsAcrossEntries) {
 
 TEST(FieldEditor, TypingOnAChoiceIsIgnored) {
   const ProgramRun run = testing::run_program_script("<down><down><down>x9 <down><down><down>");
-  EXPECT_EQ(run.settings().notation, "aos");
+  EXPECT_EQ(run.settings().notation, Notation::infix);
   EXPECT_EQ(run.form().entry, 7);
   EXPECT_EQ(cells_text(run.screen(), 5, 65, 9), "aos logic");
   EXPECT_EQ(run.settings().x_min, 0);
-  EXPECT_EQ(run.settings().display_mode, "ega");
+  EXPECT_EQ(run.settings().display_mode, DisplayKind::ega);
 }
 
 TEST(FieldEditor, CursorKeysDoNothingOnEntryTwelveButTypingStartsAnEntry) {

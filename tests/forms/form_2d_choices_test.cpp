@@ -16,7 +16,7 @@ using testing::ProgramRun;
 struct ChoiceCase {
   const char* name;
   const char* to_entry;  // keys from the default form
-  std::string PlotSettings::* setting;
+  const Choice* choice;  // the setting it changes
   int row, col;
   std::vector<std::string> values;  // after each RETURN
   friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
@@ -34,7 +34,7 @@ TEST_P(ChoiceToggle, StepsThroughItsValues) {
   for (size_t i = 0; i < c.values.size(); ++i) {
     const testing::Wait& wait = run.waits[first + i];
     const std::string& value = c.values[i];
-    EXPECT_EQ(wait.settings.*c.setting, value) << "RETURN " << i + 1;
+    EXPECT_EQ(choice_text(*c.choice, wait.settings), value) << "RETURN " << i + 1;
     EXPECT_EQ(wait.form.field_text, value);
     EXPECT_EQ(cells_text(wait.screen, c.row, c.col, static_cast<int>(value.size())), value);
     EXPECT_TRUE(cells_colored(wait.screen, c.row, c.col, static_cast<int>(value.size()), 14, 1));
@@ -48,12 +48,12 @@ const std::string kPolar = "<ret><ret>";
 INSTANTIATE_TEST_SUITE_P(
     Entries, ChoiceToggle,
     ::testing::Values(
-        ChoiceCase{"Notation", "<down><down><down>", &PlotSettings::notation, 5, 65, {"rpn", "aos"}},
-        ChoiceCase{"GraphMode", "<up><up><up><up>", &PlotSettings::graph_mode, 21, 30, {"old", "new"}},
-        ChoiceCase{"ColorMode", "<up><up><up>", &PlotSettings::color_mode, 22, 34, {"same", "new "}},
-        ChoiceCase{"ReturnToMenu", "<up><up>", &PlotSettings::return_to_menu, 23, 26, {"yes", "no "}},
-        ChoiceCase{"Quit", "<up>", &PlotSettings::quit, 23, 52, {"yes", "no "}},
-        ChoiceCase{"PolarCircles", "<ret><ret><up><up><up><up><up>", &PlotSettings::draw_circles, 14, 26,
+        ChoiceCase{"Notation", "<down><down><down>", &kNotationChoice, 5, 65, {"rpn", "aos"}},
+        ChoiceCase{"GraphMode", "<up><up><up><up>", &kGraphModeChoice, 21, 30, {"old", "new"}},
+        ChoiceCase{"ColorMode", "<up><up><up>", &kColorModeChoice, 22, 34, {"same", "new "}},
+        ChoiceCase{"ReturnToMenu", "<up><up>", &kReturnToMenuChoice, 23, 26, {"yes", "no "}},
+        ChoiceCase{"Quit", "<up>", &kQuitChoice, 23, 52, {"yes", "no "}},
+        ChoiceCase{"PolarCircles", "<ret><ret><up><up><up><up><up>", &kDrawCirclesChoice, 14, 26,
                    {"no ", "yes"}}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
@@ -65,7 +65,7 @@ TEST(ChoiceToggleDisplay, ThreeModesAndBackResetTheColours) {
   const size_t n = run.waits.size();
   testing::expect_display_mode_ring(run, 7);
   EXPECT_EQ(run.waits[n - 2].settings.curve_color, 3);  // untouched until "ega" comes back
-  EXPECT_EQ(run.settings().display_mode, "ega");
+  EXPECT_EQ(run.settings().display_mode, DisplayKind::ega);
   EXPECT_EQ(run.settings().curve_color, 10);
   EXPECT_EQ(run.settings().second_color, 15);
 }
@@ -74,7 +74,7 @@ TEST(ChoiceToggle, ReturnOnEntryTwelveOfAParametricGraphDoesNothing) {
   const ProgramRun run = testing::run_program_script("<up><up><up><up><up><ret>");
   EXPECT_EQ(run.form().entry, 12);
   EXPECT_TRUE(testing::same_cells(run.screen(), run.waits[run.waits.size() - 2].screen));
-  EXPECT_EQ(run.settings().draw_circles, "yes");
+  EXPECT_EQ(run.settings().draw_circles, true);
 }
 
 // RETURN on entry 1 redraws the form for the next kind; after polar comes the 3-D form.
@@ -87,12 +87,11 @@ TEST(KindRing, ThroughTheThreeKindsToTheThreeDimensionalForm) {
   EXPECT_EQ(rect.form.entry, 1);
   EXPECT_TRUE(cells_colored(rect.screen, 1, 51, 11, 14, 1));
   const testing::Wait& polar = run.waits[n - 2];
-  EXPECT_EQ(polar.settings.coord_name, "polar      ");
+  EXPECT_EQ(polar.settings.coord_kind, CoordKind::polar);
   EXPECT_EQ(cells_text(polar.screen, 4, 1, 27), " function: r = f(t) = sin t");  // the same f(t)
   const PlotSettings& p = run.settings();
   EXPECT_EQ(p.dimension, 3);
   EXPECT_EQ(p.coord_kind, CoordKind::parametric);
-  EXPECT_EQ(p.coord_name, "parametric ");
   EXPECT_EQ(p.f_of_t, "sin t");
   EXPECT_EQ(run.screen().info.mode, 0);
 }
@@ -108,7 +107,7 @@ TEST(KindRing, ThroughTheThreeDimensionalFormKeepsTheSettings) {
   const PlotSettings& p = run.settings();
   EXPECT_EQ(p.dimension, 2);
   EXPECT_EQ(p.coord_kind, CoordKind::parametric);
-  EXPECT_EQ(p.return_to_menu, "yes");
+  EXPECT_EQ(p.return_to_menu, true);
   EXPECT_EQ(run.form().entry, 1);
   EXPECT_EQ(cells_text(run.screen(), 1, 51, 11), "parametric ");
   EXPECT_EQ(cells_text(run.screen(), 23, 26, 3), "yes");

@@ -67,7 +67,7 @@ TEST(Form2dKeys, OtherKeysChangeNothing) {
     EXPECT_EQ(run.waits[i].form.entry, 4);
     EXPECT_TRUE(testing::same_cells(run.waits[i].screen, after_return.screen)) << "wait " << i;
   }
-  EXPECT_EQ(run.settings().notation, "rpn");
+  EXPECT_EQ(run.settings().notation, Notation::postfix);
 }
 
 }  // namespace

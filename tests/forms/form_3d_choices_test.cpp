@@ -20,7 +20,7 @@ const std::string kToRectangular3d = "<ret><ret><ret><ret>";
 struct ChoiceCase {
   const char* name;
   std::string to_entry;  // keys from entry 30 of the form
-  std::string PlotSettings::* setting;
+  const Choice* choice;  // the setting it changes
   int row, col;
   std::vector<std::string> values;  // after each RETURN
   std::string to_form = kToParametric3d;
@@ -40,7 +40,7 @@ TEST_P(Form3dChoiceToggle, StepsThroughItsValues) {
     const testing::Wait& wait = run.waits[first + i];
     const std::string& value = c.values[i];
     const int width = static_cast<int>(value.size());
-    EXPECT_EQ(wait.settings.*c.setting, value) << "RETURN " << i + 1;
+    EXPECT_EQ(choice_text(*c.choice, wait.settings), value) << "RETURN " << i + 1;
     EXPECT_EQ(wait.form.field_text, value);
     EXPECT_EQ(cells_text(wait.screen, c.row, c.col, width), value);
     EXPECT_TRUE(cells_colored(wait.screen, c.row, c.col, width, 14, 1));
@@ -56,20 +56,19 @@ std::string downs(int n) {
   return keys;
 }
 
-using P = PlotSettings;
 INSTANTIATE_TEST_SUITE_P(
     Entries, Form3dChoiceToggle,
     ::testing::Values(
-        ChoiceCase{"DrawSurface", downs(4), &P::draw_surface, 5, 7, {"no ", "yes"}},
-        ChoiceCase{"DrawCurve", downs(8), &P::draw_curve, 9, 7, {"no ", "yes"}},
-        ChoiceCase{"Notation", downs(9), &P::notation, 10, 65, {"rpn", "aos"}},
-        ChoiceCase{"GraphMode", "<up><up><up><up>", &P::graph_mode, 23, 30, {"old", "new"}},
-        ChoiceCase{"ColorMode", "<up><up><up>", &P::color_mode, 24, 34, {"same", "new "}},
-        ChoiceCase{"ReturnToMenu", "<up><up>", &P::return_to_menu, 25, 26, {"yes", "no "}},
-        ChoiceCase{"Quit", "<up>", &P::quit, 25, 47, {"yes", "no "}},
-        ChoiceCase{"RectangularDrawSurface", "<down><down>", &P::draw_surface, 5, 7, {"no ", "yes"},
+        ChoiceCase{"DrawSurface", downs(4), &kDrawSurfaceChoice, 5, 7, {"no ", "yes"}},
+        ChoiceCase{"DrawCurve", downs(8), &kDrawCurveChoice, 9, 7, {"no ", "yes"}},
+        ChoiceCase{"Notation", downs(9), &kNotationChoice, 10, 65, {"rpn", "aos"}},
+        ChoiceCase{"GraphMode", "<up><up><up><up>", &kGraphModeChoice, 23, 30, {"old", "new"}},
+        ChoiceCase{"ColorMode", "<up><up><up>", &kColorModeChoice, 24, 34, {"same", "new "}},
+        ChoiceCase{"ReturnToMenu", "<up><up>", &kReturnToMenuChoice, 25, 26, {"yes", "no "}},
+        ChoiceCase{"Quit", "<up>", &kQuitChoice, 25, 47, {"yes", "no "}},
+        ChoiceCase{"RectangularDrawSurface", "<down><down>", &kDrawSurfaceChoice, 5, 7, {"no ", "yes"},
                    kToRectangular3d},
-        ChoiceCase{"RectangularGraphMode", "<up><up><up>", &P::graph_mode, 23, 30, {"old", "new"},
+        ChoiceCase{"RectangularGraphMode", "<up><up><up>", &kGraphModeChoice, 23, 30, {"old", "new"},
                    kToRectangular3d}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
@@ -123,8 +122,8 @@ TEST(KindRing, AroundTheFiveKindsOfGraph) {
   const PlotSettings before = run.waits[first - 1].settings;
   ASSERT_EQ(before.f_of_t, "sin t");
   ASSERT_EQ(before.x_max, 5);
-  ASSERT_EQ(before.notation, "rpn");
-  ASSERT_EQ(before.color_mode, "same");
+  ASSERT_EQ(before.notation, Notation::postfix);
+  ASSERT_EQ(before.color_mode, ColorMode::same);
   ASSERT_EQ(run.waits[first - 1].form.entry, 1);
   for (size_t i = 0; i < 5; ++i) {
     const testing::Wait& wait = run.waits[first + i];
@@ -132,15 +131,15 @@ TEST(KindRing, AroundTheFiveKindsOfGraph) {
     const std::string name = stop.title + 1;
     EXPECT_EQ(wait.settings.dimension, stop.dimension) << "stop " << i + 1;
     EXPECT_EQ(wait.settings.coord_kind, stop.kind);
-    EXPECT_EQ(wait.settings.coord_name, name);
+    EXPECT_EQ(choice_text(kCoordKindChoice, wait.settings), name);
     EXPECT_EQ(text_row(wait.screen, 1), (stop.title[0] == '2' ? title2 : title3) + name + std::string(19, ' '));
     EXPECT_EQ(wait.form.entry, stop.entry);
     EXPECT_TRUE(cells_colored(wait.screen, 1, 51, 11, 14, 1));
     EXPECT_EQ(wait.screen.info.mode, 0);
     EXPECT_EQ(wait.settings.f_of_t, "sin t");
     EXPECT_EQ(wait.settings.x_max, 5);
-    EXPECT_EQ(wait.settings.notation, "rpn");
-    EXPECT_EQ(wait.settings.color_mode, "same");
+    EXPECT_EQ(wait.settings.notation, Notation::postfix);
+    EXPECT_EQ(wait.settings.color_mode, ColorMode::same);
     EXPECT_EQ(wait.settings.edit_mode, before.edit_mode);
     EXPECT_EQ(wait.settings.t_count, before.t_count);
   }

@@ -110,15 +110,15 @@ TEST(Form3dKeys, CursorKeysEditOnlyFunctionTexts) {
 }
 
 TEST(Form3dKeys, TypingOnAChoiceIsIgnored) {
-  // Entry 4 (draw_surface), 8 (draw_curve) and 30 (coord_name).
+  // Entry 4 (draw_surface), 8 (draw_curve) and 30 (coord_kind).
   for (const char* to_entry : {"<down><down><down><down>", "<down><down><down><down><down><down><down><down>", ""}) {
     const ProgramRun run = testing::run_program_script(kToParametric3d + to_entry + "n1 x");
     const testing::Wait& before = run.waits[run.waits.size() - 5];
     for (size_t i = run.waits.size() - 4; i < run.waits.size(); ++i)
       EXPECT_TRUE(testing::same_cells(run.waits[i].screen, before.screen)) << to_entry;
-    EXPECT_EQ(run.settings().draw_surface, "yes");
-    EXPECT_EQ(run.settings().draw_curve, "yes");
-    EXPECT_EQ(run.settings().coord_name, "parametric ");
+    EXPECT_EQ(run.settings().draw_surface, true);
+    EXPECT_EQ(run.settings().draw_curve, true);
+    EXPECT_EQ(run.settings().coord_kind, CoordKind::parametric);
   }
 }
 

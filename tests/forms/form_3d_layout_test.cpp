@@ -102,7 +102,7 @@ TEST(Form3dLayout, RectangularFormCellByCell) {
                                                         }));
   expect_only_entry_30_selected(s, 11);
   EXPECT_EQ(run.form().entry, 30);
-  EXPECT_EQ(run.settings().coord_name, "rectangular");
+  EXPECT_EQ(run.settings().coord_kind, CoordKind::rectangular);
 }
 
 // Row 25 is written without a line end: nothing scrolls, even with the
@@ -112,7 +112,7 @@ TEST(Form3dLayout, NothingScrollsTheScreen) {
   PlotSettings& p = run.ctx->settings;
   p.dimension = 3;
   p.f_of_uv = p.g_of_uv = p.h_of_uv = std::string(56, 'u');
-  p.return_to_menu = "yes";
+  p.return_to_menu = true;
   testing::run_stages_script(run, Stage::form_3d_start, "<up><down>");
   const Screen& s = run.waits[0].screen;
   EXPECT_EQ(cells_text(s, 1, 1, 50), kTitle);
@@ -196,7 +196,7 @@ TEST(Form3dLayout, ModeLineAtRowEleven) {
     EXPECT_TRUE(cells_colored(s, 11, 65, 14, 11, 4));
     EXPECT_EQ(cells_text(s, 6, 1, 80), std::string(80, ' '));
   }
-  EXPECT_EQ(run.settings().edit_mode, "overwrite");
+  EXPECT_EQ(run.settings().edit_mode, EditMode::overwrite);
   EXPECT_EQ(run.form().entry, 30);
 }
 

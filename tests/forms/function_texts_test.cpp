@@ -12,7 +12,6 @@ namespace {
 
 TEST(FunctionTexts, AnUnreadableTextIsReportedAfterTheMessage) {
   ProgramContext ctx;
-  ctx.request.notation_letter = 'a';
   EXPECT_FALSE(translate_for_plot(ctx, "x+1)", 1));
   EXPECT_EQ(text_row(ctx.screen, 1).substr(0, 22), "error in functionx+1) ");
   EXPECT_EQ(ctx.screen.cursor_row, 2);  // the line is ended

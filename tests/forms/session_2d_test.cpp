@@ -53,7 +53,7 @@ TEST(Session2d, RectangularPlotBackToTheFormAndOverTheOldGraph) {
 
   const PlotSettings& p = run.program->settings;
   EXPECT_EQ(p.f_of_x, "cos x");
-  EXPECT_EQ(p.graph_mode, "old");
+  EXPECT_EQ(p.graph_mode, GraphMode::over_old);
   EXPECT_EQ(p.x_min, -3);
   EXPECT_EQ(p.x_max, 3);
   EXPECT_EQ(run.final_screen().info.mode, 0);

@@ -103,8 +103,8 @@ TEST(Session3d, NothingToDrawRestarts) {
       "<ret><ret><ret><down><down><down><down><ret><down><down><down><down><ret><esc><ret><ret>");
   const testing::Wait& welcome = run.waits[run.waits.size() - 3];
   EXPECT_EQ(cells_text(welcome.screen, 19, 1, 27), "Hit any key to continue... ");
-  EXPECT_EQ(run.settings().draw_surface, "yes");
-  EXPECT_EQ(run.settings().draw_curve, "yes");
+  EXPECT_EQ(run.settings().draw_surface, true);
+  EXPECT_EQ(run.settings().draw_curve, true);
   EXPECT_EQ(cells_text(run.screen(), 1, 51, 11), "parametric ");
   EXPECT_EQ(run.settings().dimension, 2);
   EXPECT_EQ(run.settings().coord_kind, CoordKind::parametric);

@@ -30,7 +30,6 @@ std::string typical_setup() {
   PlotSettings settings;
   reset_settings(settings);
   settings.coord_kind = CoordKind::rectangular;
-  settings.coord_name = coord_name_of(CoordKind::rectangular);
   settings.f_of_x = "sin(2*x)+0.5*cos(3*x)";
   settings.x_min = -3.14159;
   settings.x_max = 3.14159;

@@ -70,7 +70,6 @@ Screen fresh_form(const PlotSettings& settings, KindOfGraph kind) {
   run.ctx->settings = settings;
   run.ctx->settings.dimension = kind.dimension;
   run.ctx->settings.coord_kind = kind.kind;
-  run.ctx->settings.coord_name = coord_name_of(kind.kind);
   run_stages_script(run, kind.dimension == 2 ? Stage::form_2d_start : Stage::form_3d_start, "");
   return run.screen();
 }
@@ -92,7 +91,9 @@ KindOfGraph kind_shown(const PlotSettings& p) { return {p.dimension, p.coord_kin
 TEST(SetupRoundTrip, RandomSetUpsComeBackWithEverySettingAndTheFormsOfEveryKind) {
   std::mt19937 rng(20261220);
   std::set<std::pair<int, int>> kinds;
-  std::set<std::string> notations, display_modes, edit_modes;
+  std::set<Notation> notations;
+  std::set<DisplayKind> display_modes;
+  std::set<EditMode> edit_modes;
   for (int session = 0; session < 300; ++session) {
     const std::string keys = random_session(rng);
     const MemoryRun original = run_session(keys);
@@ -138,11 +139,10 @@ TEST(SetupRoundTrip, EachChangedEntryIsOneLine) {
   PlotSettings p;
   reset_settings(p);
   p.coord_kind = CoordKind::rectangular;
-  p.coord_name = coord_name_of(p.coord_kind);
   p.f_of_x = "sin x";
   p.x_min = -3;
   p.x_max = 0.001234567;
-  p.display_mode = "cga hi";
+  p.display_mode = DisplayKind::cga_hi;
   EXPECT_EQ(setup_script(p),
             "<ret><ret>\n"
             "<down><down><down><down><ret><ret>\n"  // the display mode, at 2-D parametric

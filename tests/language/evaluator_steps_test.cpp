@@ -23,7 +23,7 @@ using testing::translate;
 
 struct Text {
   const char* text;
-  char notation;
+  Notation notation;
 };
 
 // Runs the text on two machines, ours and the reference, from the same

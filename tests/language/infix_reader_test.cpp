@@ -209,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Malformations, InfixError,
 
 TEST(InfixError, SlotOutsideOneToSixIsRefused) {
   FunctionMachine m;
-  EXPECT_EQ(translate_function(m, "x ", 0, 'a'), Translation::function_error);
-  EXPECT_EQ(translate_function(m, "x ", 7, 'r'), Translation::function_error);
+  EXPECT_EQ(translate_function(m, "x ", 0, Notation::infix), Translation::function_error);
+  EXPECT_EQ(translate_function(m, "x ", 7, Notation::postfix), Translation::function_error);
 }
 
 }  // namespace

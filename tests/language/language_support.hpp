@@ -14,8 +14,8 @@
 
 namespace zylo::testing {
 
-constexpr char kInfix = 'a';
-constexpr char kPostfix = 'r';
+constexpr Notation kInfix = Notation::infix;
+constexpr Notation kPostfix = Notation::postfix;
 
 // The codes of a slot up to its first 0 (or all 100).
 inline std::vector<int> codes_of(const FunctionMachine& m, int slot) {
@@ -33,7 +33,7 @@ inline std::array<double, 10> registers_of(const EvaluatorStack& stack) {
 }
 
 // Translates text plus the blank the forms append into slot 1.
-inline Translation translate(FunctionMachine& m, std::string_view text, char notation = kInfix,
+inline Translation translate(FunctionMachine& m, std::string_view text, Notation notation = kInfix,
                              int slot = 1) {
   return translate_function(m, std::string(text) + " ", slot, notation);
 }
@@ -44,7 +44,7 @@ inline double evaluate_at(FunctionMachine& m, double x, int slot = 1) {
 }
 
 // The value of a text on a fresh machine (clean stack) at x (and y = 3, t = 5, u = 7, v = 11).
-inline double value_of(std::string_view text, double x, char notation = kInfix) {
+inline double value_of(std::string_view text, double x, Notation notation = kInfix) {
   FunctionMachine m;
   translate(m, text, notation);
   m.vars = {x, 3, 5, 7, 11};

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PostfixReader, LastWordNeedsTheTrailingBlank) {
   FunctionMachine m;
-  ASSERT_EQ(translate_function(m, "x 2", 1, 'r'), Translation::ok);
+  ASSERT_EQ(translate_function(m, "x 2", 1, Notation::postfix), Translation::ok);
   EXPECT_EQ(codes_of(m, 1), std::vector<int>{22});
 }
 
@@ -68,15 +68,9 @@ TEST(PostfixReader, LongTextStopsAtTheHundredthCode) {
   std::string text;
   for (int i = 0; i < 150; ++i) text += "1 ";
   FunctionMachine m;
-  ASSERT_EQ(translate_function(m, text, 1, 'r'), Translation::ok);
+  ASSERT_EQ(translate_function(m, text, 1, Notation::postfix), Translation::ok);
   EXPECT_EQ(codes_of(m, 1).size(), 100u);
   EXPECT_EQ(evaluate_function(m, 1), 0);  // the 100th literal has no entry: an unknown code
-}
-
-TEST(PostfixReader, AnyLetterOtherThanRIsInfix) {
-  FunctionMachine m;
-  ASSERT_EQ(translate_function(m, "x 2 ^ ", 1, 'R'), Translation::ok);
-  EXPECT_EQ(codes_of(m, 1), (std::vector<int>{101}));  // infix: "x 2 ^" has operands side by side
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The end of a plot: saved bands, caption, key, text mode.
 #include <cctype>
 
+#include "forms/choices.hpp"
 #include "plot2d_support.hpp"
 
 namespace zylo::testing {
@@ -60,7 +61,7 @@ TEST_P(FinishPlotTest, SavesTwoBandsWritesTheCaptionAndReturnsToTextMode) {
 }
 
 std::string finish_case_name(const ::testing::TestParamInfo<FinishCase>& info) {
-  std::string name = std::string(info.param.display.display_mode) + "_" + coord_name_of(info.param.kind);
+  std::string name = std::string(display_mode_of(info.param.display.display_mode).name) + "_" + kCoordKindChoice.texts[static_cast<int>(info.param.kind)];
   std::string clean;
   for (char ch : name)
     if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') clean += ch;

@@ -191,7 +191,7 @@ TEST_P(FrameTest, PolarFrameHasCirclesAndRadialLinesButNoTicks) {
 TEST_P(FrameTest, PolarFrameWithoutCirclesIsBorderAndAxesOnly) {
   const DisplayCase& d = GetParam();
   auto ctx = plot_context(d, CoordKind::polar);
-  ctx->settings.draw_circles = "no ";
+  ctx->settings.draw_circles = false;
   prepare_plot_screen(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   expect_border_and_axes(s, d, under_polar_label);

@@ -52,7 +52,7 @@ const CountCase kCountCases[] = {
 class HostileCountTest : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(HostileCountTest, SampleLoopsEndAfterABoundedNumberOfSamples) {
-  const bool cga_lo = std::string(GetParam().display_mode) == "cga lo";
+  const bool cga_lo = GetParam().display_mode == DisplayKind::cga_lo;
   for (const CountCase& c : kCountCases) {
     auto ctx = plot_context(GetParam(), c.kind);
     c.set(ctx->settings);

@@ -19,7 +19,7 @@ namespace zylo::testing {
 
 // The three display modes with the values the pictures depend on.
 struct DisplayCase {
-  const char* display_mode;
+  DisplayKind display_mode;
   int screen_mode;
   int last_column;
   int last_row;
@@ -33,13 +33,13 @@ struct DisplayCase {
 };
 
 inline constexpr DisplayCase kDisplayCases[] = {
-    {"ega", 9, 639, 349, 640, 160, 320, 32, 16, 80, 8},
-    {"cga lo", 1, 319, 199, 320, 90, 180, 16, 9, 40, 3},
-    {"cga hi", 2, 639, 199, 640, 90, 180, 32, 9, 80, 1},
+    {DisplayKind::ega, 9, 639, 349, 640, 160, 320, 32, 16, 80, 8},
+    {DisplayKind::cga_lo, 1, 319, 199, 320, 90, 180, 16, 9, 40, 3},
+    {DisplayKind::cga_hi, 2, 639, 199, 640, 90, 180, 32, 9, 80, 1},
 };
 
 inline std::string display_case_name(const ::testing::TestParamInfo<DisplayCase>& info) {
-  std::string name = info.param.display_mode;
+  std::string name = display_mode_of(info.param.display_mode).name;
   for (char& c : name)
     if (c == ' ') c = '_';
   return name;
@@ -50,20 +50,22 @@ inline std::unique_ptr<ProgramContext> plot_context(const DisplayCase& display, 
   auto ctx = std::make_unique<ProgramContext>();
   ctx->settings.display_mode = display.display_mode;
   ctx->settings.coord_kind = kind;
-  ctx->settings.coord_name = coord_name_of(kind);
   set_screen_mode(ctx->screen, display.screen_mode);
-  select_display_geometry(ctx->geometry, display.display_mode);
+  ctx->geometry = display_mode_of(display.display_mode).geometry;
   return ctx;
 }
 
+// The parts a plot draws with, on the settings' display mode.
+inline PlotParts plot_parts(ProgramContext& ctx) { return zylo::plot_parts(ctx, display_mode_of(ctx.settings.display_mode)); }
+
 // Translates a function text (with the blank the dispatch appends).
-inline void set_function(ProgramContext& ctx, std::string_view text, int slot = 1, char notation = 'a') {
+inline void set_function(ProgramContext& ctx, std::string_view text, int slot = 1, Notation notation = Notation::infix) {
   ASSERT_EQ(translate_function(ctx.functions, std::string(text) + " ", slot, notation), Translation::ok) << text;
 }
 
 // A postfix function that counts its evaluations: "1 +" adds one to what the
 // previous evaluation left on top of the stack (0 on a fresh program).
-inline void set_counting_function(ProgramContext& ctx, int slot = 1) { set_function(ctx, "1 +", slot, 'r'); }
+inline void set_counting_function(ProgramContext& ctx, int slot = 1) { set_function(ctx, "1 +", slot, Notation::postfix); }
 
 // A keyboard that keeps the screen as it was at the first wait for a key and
 // then hands over one key.

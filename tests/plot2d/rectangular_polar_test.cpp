@@ -41,7 +41,7 @@ TEST_P(RectangularCurveTest, SampleAtPOneIsAPixelThatStartsNoSegment) {
   auto ctx = plot_context(d, CoordKind::rectangular);
   ctx->settings.pixel_step = 1;
   // u is the sample's column p: y(0) = 0.25, y(1) = y(2) = 0.75, outside from p = 3 on.
-  set_function(*ctx, "u sgn 0.5 * 0.25 + u 3 / int sgn 2 * +", 1, 'r');
+  set_function(*ctx, "u sgn 0.5 * 0.25 + u 3 / int sgn 2 * +", 1, Notation::postfix);
   draw_rectangular_curve(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   const int c = static_cast<int>(ctx->settings.curve_color);

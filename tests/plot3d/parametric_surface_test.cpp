@@ -22,7 +22,7 @@ struct MeshFixture {
   }
   std::uint64_t plot() {
     const std::uint64_t before = ctx.screen.revision;
-    plot_parametric_surface(plot_parts(ctx), ctx.plot3d.rows);
+    plot_parametric_surface(testing::plot_parts(ctx), ctx.plot3d.rows);
     return ctx.screen.revision - before;
   }
 };

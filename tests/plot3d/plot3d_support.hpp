@@ -17,17 +17,25 @@ namespace zylo::testing {
 struct DisplayCase {
   const char* name;  // display_mode
   int mode;
-  char letter;
+  DisplayKind kind;
   DisplayGeometry geometry;
 };
 
 inline const std::vector<DisplayCase>& display_cases() {
   static const std::vector<DisplayCase> cases = {
-      {"ega", 9, 'e', {639, 349, 1, 1, 8, 1, 0.82f}},
-      {"cga hi", 2, 'h', {639, 199, 1, 1, 1, 1.75, 0.46f}},
-      {"cga lo", 1, 'l', {319, 199, 2, 2, 3, 0.88, 0.91f}},
+      {"ega", 9, DisplayKind::ega, {639, 349, 1, 1, 8, 1, 0.82f}},
+      {"cga hi", 2, DisplayKind::cga_hi, {639, 199, 1, 1, 1, 1.75, 0.46f}},
+      {"cga lo", 1, DisplayKind::cga_lo, {319, 199, 2, 2, 3, 0.88, 0.91f}},
   };
   return cases;
+}
+
+// The display mode the form calls `name`.
+inline DisplayKind display_named(std::string_view name) {
+  for (const DisplayMode& mode : kDisplayModes)
+    if (name == mode.name) return mode.kind;
+  ADD_FAILURE() << "no display mode " << name;
+  return DisplayKind::ega;
 }
 
 inline const DisplayCase& display_case(const std::string& name) {
@@ -38,14 +46,16 @@ inline const DisplayCase& display_case(const std::string& name) {
 
 // Puts the display into effect as dispatch would, without the palette.
 inline void enter_display(ProgramContext& ctx, const DisplayCase& display) {
-  ctx.settings.display_mode = display.name;
-  ctx.request.display_letter = display.letter;
+  ctx.settings.display_mode = display.kind;
   ctx.geometry = display.geometry;
   set_screen_mode(ctx.screen, display.mode, display.mode == 9 ? 1 : 0);
 }
 
+// The parts a plot draws with, on the settings' display mode.
+inline PlotParts plot_parts(ProgramContext& ctx) { return zylo::plot_parts(ctx, display_mode_of(ctx.settings.display_mode)); }
+
 inline void translate_into(ProgramContext& ctx, const std::string& text, int slot) {
-  ASSERT_EQ(translate_function(ctx.functions, text + " ", slot, 'a'), Translation::ok) << text;
+  ASSERT_EQ(translate_function(ctx.functions, text + " ", slot, Notation::infix), Translation::ok) << text;
 }
 
 inline int lit_pixels(const Screen& s) {

@@ -20,8 +20,7 @@ PlotSettings settings_3d(CoordKind kind, const char* display = "ega") {
   PlotSettings s;
   s.dimension = 3;
   s.coord_kind = kind;
-  s.coord_name = coord_name_of(kind);
-  s.display_mode = display;
+  s.display_mode = testing::display_named(display);
   return s;
 }
 
@@ -66,7 +65,7 @@ TEST(PlotRun, CaptionsComeAfterTheFirstKey) {
 TEST(PlotRun, CaptionsOnlyForWhatWasDrawn) {
   PlotRun run;
   PlotSettings s = settings_3d(CoordKind::rectangular);
-  s.draw_surface = "no ";
+  s.draw_surface = false;
   s.f_of_t = "sin t";
   run.run(s);
   EXPECT_EQ(text_row(run.second_wait(), 23), std::string(80, ' '));
@@ -108,14 +107,14 @@ TEST(PlotRun, DrawingOverTheOldGraph) {
   PlotRun run;
   PlotSettings s = settings_3d(CoordKind::rectangular);
   s.f_of_x = "x*y";
-  s.draw_curve = "no ";
+  s.draw_curve = false;
   run.run(s);
   const Screen old_graph = run.first_wait();
   // The second graph: only a curve, other limits, over the old picture.
   s = run.ctx.settings;
-  s.graph_mode = "old";
-  s.draw_surface = "no ";
-  s.draw_curve = "yes";
+  s.graph_mode = GraphMode::over_old;
+  s.draw_surface = false;
+  s.draw_curve = true;
   s.g_of_t = "1-t";
   s.z_max = 5;
   run.run(s);
@@ -154,7 +153,7 @@ TEST(PlotRun, OldPictureOfAnotherKindOrModeOrNoneGoesOnWithoutHarm) {
       run.ctx.saved_picture.bottom_row = row.bottom_row;
     }
     PlotSettings s = settings_3d(CoordKind::parametric);
-    s.graph_mode = "old";
+    s.graph_mode = GraphMode::over_old;
     const PlotSettings before = s;
     EXPECT_EQ(run.run(s), Stage::form_3d_start) << row.name;
     EXPECT_EQ(run.ctx.settings.f_of_uv, before.f_of_uv);
@@ -167,7 +166,7 @@ TEST(PlotRun, OldPictureOfAnotherKindOrModeOrNoneGoesOnWithoutHarm) {
 TEST(PlotRun, CurveTextsOfARectangularGraphWithoutCurveAreNotTranslated) {
   PlotRun run;
   PlotSettings s = settings_3d(CoordKind::rectangular);
-  s.draw_curve = "no ";
+  s.draw_curve = false;
   s.f_of_t = "()";
   s.g_of_t = "";
   EXPECT_EQ(run.run(s), Stage::form_3d_start);
@@ -222,7 +221,7 @@ TEST(ParametricColors, SequencesForSameAndNewInEachDisplay) {
   };
   for (const ColorSequence& seq : sequences) {
     PlotSettings s = settings_3d(CoordKind::parametric, seq.display);
-    s.color_mode = seq.color_mode;
+    s.color_mode = std::string(seq.color_mode) == "same" ? ColorMode::same : ColorMode::new_color;
     s.curve_color = seq.start_curve;
     s.second_color = seq.start_second;
     PlotRun run;

@@ -23,7 +23,7 @@ struct CurveFixture {
   // Number of lines drawn by the plot.
   std::uint64_t plot(Graph3d graph = Graph3d::rectangular) {
     const std::uint64_t before = ctx.screen.revision;
-    plot_space_curve(plot_parts(ctx), graph);
+    plot_space_curve(testing::plot_parts(ctx), graph);
     return ctx.screen.revision - before;
   }
 };

@@ -20,7 +20,7 @@ struct SurfaceFixture {
   }
   std::uint64_t plot() {
     const std::uint64_t before = ctx.screen.revision;
-    plot_surface_xy(plot_parts(ctx), ctx.plot3d);
+    plot_surface_xy(testing::plot_parts(ctx), ctx.plot3d);
     return ctx.screen.revision - before;
   }
   const HorizonTable& horizon() const { return ctx.plot3d.horizon; }

@@ -1,37 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "tests/soak/invariants.hpp"
 
-#include <initializer_list>
-#include <string_view>
 
 namespace zylo::soak {
 
 namespace {
-
-bool one_of(const std::string& value, std::initializer_list<std::string_view> allowed) {
-  for (std::string_view a : allowed)
-    if (value == a) return true;
-  return false;
-}
-
-struct ChoiceRule {
-  const char* name;
-  std::string PlotSettings::*field;
-  std::initializer_list<std::string_view> values;
-};
-
-const ChoiceRule kChoices[] = {
-    {"notation", &PlotSettings::notation, {"aos", "rpn"}},
-    {"display_mode", &PlotSettings::display_mode, {"ega", "cga lo", "cga hi"}},
-    {"graph_mode", &PlotSettings::graph_mode, {"new", "old"}},
-    {"color_mode", &PlotSettings::color_mode, {"same", "new "}},
-    {"edit_mode", &PlotSettings::edit_mode, {"insert", "overwrite"}},
-    {"return_to_menu", &PlotSettings::return_to_menu, {"yes", "no "}},
-    {"quit", &PlotSettings::quit, {"yes", "no "}},
-    {"draw_circles", &PlotSettings::draw_circles, {"yes", "no "}},
-    {"draw_surface", &PlotSettings::draw_surface, {"yes", "no "}},
-    {"draw_curve", &PlotSettings::draw_curve, {"yes", "no "}},
-};
 
 const std::string PlotSettings::*const kFunctionTexts[] = {
     &PlotSettings::f_of_x,  &PlotSettings::f_of_t,  &PlotSettings::g_of_t, &PlotSettings::h_of_t,
@@ -39,9 +12,6 @@ const std::string PlotSettings::*const kFunctionTexts[] = {
 };
 
 std::string check_settings(const PlotSettings& p) {
-  for (const ChoiceRule& rule : kChoices)
-    if (!one_of(p.*rule.field, rule.values)) return std::string(rule.name) + " holds \"" + p.*rule.field + "\"";
-  if (p.coord_name != coord_name_of(p.coord_kind)) return "coord_name \"" + p.coord_name + "\" is not the kind's name";
   if (p.dimension != 2 && p.dimension != 3) return "dimension " + std::to_string(p.dimension);
   if (p.dimension == 3 && p.coord_kind == CoordKind::polar) return "a polar 3-D graph";
   for (auto text : kFunctionTexts) {
@@ -57,10 +27,10 @@ std::string check_plot_counts(const ProgramContext& ctx) {
   const PlotSettings& p = ctx.settings;
   if (!ctx.screen.info.graphics) return {};
   const bool parametric = p.coord_kind == CoordKind::parametric;
-  const bool curve_counted = p.dimension == 2 ? parametric : p.draw_curve == "yes";
+  const bool curve_counted = p.dimension == 2 ? parametric : p.draw_curve == true;
   if (curve_counted && p.t_count > 1000) return "t_count above 1000 after a dispatch";
   if (p.dimension == 3 && (p.u_lines > 80 || p.u_lines < 1)) return "u_lines outside 1..80 after a dispatch";
-  if (p.dimension == 3 && parametric && p.draw_surface == "yes" && (p.v_lines > 80 || p.v_lines < 1))
+  if (p.dimension == 3 && parametric && p.draw_surface == true && (p.v_lines > 80 || p.v_lines < 1))
     return "v_lines outside 1..80 after a dispatch";
   return {};
 }
