@@ -35,7 +35,8 @@ version=$(dpkg-parsechangelog -S Version)
 arch=$(dpkg --print-architecture)
 window_deb=../zylometra_${version}_${arch}.deb
 snap_deb=../zylometra-snap_${version}_${arch}.deb
-for deb in "$window_deb" "$snap_deb"; do
+web_deb=../zylometra-web_${version}_all.deb
+for deb in "$window_deb" "$snap_deb" "$web_deb"; do
   [ -s "$deb" ] || fail "$deb was not made"
   dpkg-deb -I "$deb" | sed -n 's/^ \(Package\|Installed-Size\|Depends\|Suggests\|Built-Using\): /  \1: /p'
   echo "  size: $(stat -c %s "$deb") bytes"
@@ -88,13 +89,55 @@ for page in zylometra zylometra-snap; do
   man "$page" 2>&1 | grep -q "^NAME" || fail "man does not show $page(1)"
 done
 
-dpkg -s zylometra zylometra-snap | grep -E '^(Package|Status|Version|Installed-Size|Depends|Suggests):'
+step "install zylometra-web, serve it on 127.0.0.1 and open it in Chromium"
+apt-get install -y -qq "./$web_deb" >/dev/null
+web=/usr/share/zylometra/web
+for file in zylometra.html zylometra.js zylometra.wasm zylometra-one-file.html zylometra.webmanifest \
+            zylometra-sw.js zylometra-256.png README; do
+  [ -s "$web/$file" ] || fail "zylometra-web has no $web/$file"
+done
+grep -q application/wasm "$web/README" || fail "the admin README does not name the application/wasm type"
+# As an admin tries it: the README's own way of serving it, and a browser.
+apt-get install -y -qq --no-install-recommends chromium python3 curl >/dev/null
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server --bind 127.0.0.1 --directory "$web" "$port" >"$scratch/server.log" 2>&1 &
+server=$!
+page=http://127.0.0.1:$port/zylometra.html
+tries=0
+until curl -sf -o /dev/null "$page"; do
+  tries=$((tries + 1))
+  if [ "$tries" -ge 60 ] || ! kill -0 "$server" 2>/dev/null; then
+    tail -n 20 "$scratch/server.log" >&2
+    fail "the web server on 127.0.0.1:$port did not answer"
+  fi
+  sleep 0.5
+done
+wasm_type=$(curl -sI "http://127.0.0.1:$port/zylometra.wasm" | tr -d '\r' | sed -n 's/^[Cc]ontent-[Tt]ype: *//p')
+[ "$wasm_type" = application/wasm ] || fail "zylometra.wasm is served as '$wasm_type', not application/wasm"
+# The page hides its "Loading ZYLOMETRA..." line when the program shows its first frame.
+opens() {
+  for attempt in 1 2 3; do
+    chromium --headless --no-sandbox --disable-gpu --disable-dev-shm-usage --no-first-run \
+      --virtual-time-budget=20000 --dump-dom "$1" >"$scratch/dom.html" 2>"$scratch/chromium.log" || true
+    grep -q '<p id="notice" hidden' "$scratch/dom.html" && return 0
+  done
+  echo "Chromium's last lines:" >&2
+  tail -n 10 "$scratch/chromium.log" >&2
+  echo "the page's notice: $(grep -o '<p id="notice"[^<]*' "$scratch/dom.html")" >&2
+  return 1
+}
+opens "$page" || fail "Chromium does not run the installed page served on 127.0.0.1"
+opens "file://$web/zylometra-one-file.html" || fail "Chromium does not run the installed one-file page from its file"
+kill "$server"
+wait "$server" 2>/dev/null || true
+
+dpkg -s zylometra zylometra-snap zylometra-web | grep -E '^(Package|Status|Version|Installed-Size|Depends|Suggests):'
 
 step "remove and purge"
-dpkg -L zylometra zylometra-snap | sort -u >"$scratch/owned"
-apt-get remove -y -qq zylometra zylometra-snap >/dev/null
+dpkg -L zylometra zylometra-snap zylometra-web | sort -u >"$scratch/owned"
+apt-get remove -y -qq zylometra zylometra-snap zylometra-web >/dev/null
 # With no configuration files, remove leaves dpkg nothing to purge.
-for package in zylometra zylometra-snap; do
+for package in zylometra zylometra-snap zylometra-web; do
   if [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = config-files ]; then
     apt-get purge -y -qq "$package" >/dev/null
   fi
@@ -104,7 +147,7 @@ left=$(dpkg -l 'zylometra*' 2>/dev/null | grep '^[a-z][a-z] ' | grep -v '^un' ||
 # Shared folders such as /usr/share/man stay; what only these packages held goes.
 while read -r path; do
   if [ -d "$path" ] && [ ! -L "$path" ]; then
-    case "$path" in */zylometra|*/zylometra-snap) [ ! -e "$path" ] || fail "$path is left" ;; esac
+    case "$path" in */zylometra|*/zylometra-snap|*/zylometra-web|*/zylometra/web) [ ! -e "$path" ] || fail "$path is left" ;; esac
   elif [ -e "$path" ] || [ -L "$path" ]; then
     fail "$path is left"
   fi
@@ -114,4 +157,4 @@ done <"$scratch/owned"
 ! grep -q zylometra /usr/share/applications/mimeinfo.cache /usr/share/mime/globs2 ||
   fail "the desktop's databases still know zylometra"
 
-step "done: the packages build, install, work and remove cleanly"
+step "done: the three packages build, install, work and remove cleanly"
