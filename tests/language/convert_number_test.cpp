@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // scale E - F outside -306..306
                       WordCase{"1e307", 0}, WordCase{"15e-307", 0}, WordCase{"1.5e-306", 0},
                       WordCase{"1e99999999999", 0},
+                      // the user guide's examples
+                      WordCase{"1e-307", 0}, WordCase{"0.5e-306", 0}, WordCase{"0.0000000000000000001", 0},
+                      WordCase{"999e306", 0},
                       // within the scale, but beyond a double
                       WordCase{"999999999999999999e306", 0}));
 
@@ -59,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WordCase{"123456789012345678", 123456789012345678.0},
                       WordCase{"000000000000000001", 1}, WordCase{"1e306", 1e306},
                       WordCase{"1e-306", 1e-306}, WordCase{"0.1e-305", 1e-306},
-                      WordCase{"12e305", 1.2e306}, WordCase{"-9e306", -9e306}));
+                      WordCase{"12e305", 1.2e306}, WordCase{"-9e306", -9e306},
+                      WordCase{"10e306", 1e307}));
 
 INSTANTIATE_TEST_SUITE_P(
     Based, ConvertNumber,
