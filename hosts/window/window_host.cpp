@@ -19,9 +19,11 @@
 #include "hosts/host_keys.hpp"
 #include "hosts/lesson_state.hpp"
 #include "hosts/placement.hpp"
+#include "hosts/window/display_choice.hpp"
 #include "hosts/window/screenshot.hpp"
 #include "hosts/window/user_folders.hpp"
 #include "hosts/window/window_keys.hpp"
+#include "hosts/window/x11_lost.hpp"
 
 namespace zylo {
 
@@ -70,19 +72,26 @@ PictureKey picture_key_of(Uint16 modifiers) {
   return PictureKey::shown;
 }
 
-constexpr const char* kNoDisplay =
-    "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); zylometra-snap draws without one";
-
-bool variable_set(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
+std::string environment_value(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value ? value : "";
 }
 
-// Without a desktop to name, SDL would fall back to an invisible off-screen
-// driver and the program would wait forever for keys nobody can type. A
-// driver the user names with SDL_VIDEODRIVER (a console, a test) is theirs.
-bool display_reachable() {
-  return variable_set("SDL_VIDEODRIVER") || variable_set("DISPLAY") || variable_set("WAYLAND_DISPLAY");
+// Starts SDL's video on the desktops the environment names, or on the
+// user's own driver; false with the one line that says why not.
+bool start_video(std::string& error) {
+  const DisplayChoice choice = choose_display(environment_value);
+  if (choice.user_driver.empty()) {
+    if (choice.candidates.empty()) return error = no_window_problem(choice, ""), false;
+    // Over an empty SDL_VIDEODRIVER too: SDL would fall back to its drivers without a window.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver_list(choice).c_str(), SDL_HINT_OVERRIDE);
+  }
+  report_lost_x_server();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return error = no_window_problem(choice, SDL_GetError()), false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (choice.user_driver.empty() && (!driver || shows_no_window(driver)))
+    return error = no_window_problem(choice, "", driver ? driver : "none"), false;
+  return true;
 }
 
 SDL_Rect sdl_rect(PixelRect r) { return SDL_Rect{r.x, r.y, r.width, r.height}; }
@@ -106,14 +115,13 @@ std::unique_ptr<WindowHost> WindowHost::open(std::string& error) {
 }
 
 bool WindowHost::create(std::string& error) {
-  if (!display_reachable()) return error = kNoDisplay, false;
   std::error_code no_folder;
   start_dir_ = std::filesystem::current_path(no_folder);
   SDL_SetMainReady();
   // A plotter in a window, not a game: let the desktop compositor and screen saver be.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return error = sdl_problem("cannot start SDL video"), false;
+  if (!start_video(error)) return false;
   // X11 takes the changed rectangles of the surface directly; through a GPU
   // texture every update would send the whole window.
   if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0)

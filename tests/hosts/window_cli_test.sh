@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Runs the real zylometra from a shell: --help, --version, refused arguments,
-# and a start without a display, which must end at once with its reason.
+# and a start without a display or with one that does not answer, which must
+# end at once with its reason.
 # Usage: window_cli_test.sh PATH_TO_ZYLOMETRA MANUAL_PAGE
 set -u
 program=$1
@@ -37,5 +38,40 @@ for unset_or_empty in unset empty; do
   [ "$(wc -l < "$work/stderr")" -eq 1 ] && grep -q '^zylometra: no display found.*zylometra-snap draws without one' "$work/stderr" ||
     fail "no display ($unset_or_empty): $(cat "$work/stderr")"
 done
+
+# A display number that nothing answers at: no socket file, and none in the
+# abstract namespace that X clients try first.
+free_display=77
+while [ -e "/tmp/.X11-unix/X$free_display" ] || grep -q "@/tmp/.X11-unix/X$free_display\$" /proc/net/unix 2>/dev/null; do
+  free_display=$((free_display + 1))
+done
+
+# A display that does not answer: SDL must not fall back to a driver without
+# a window. An empty SDL_VIDEODRIVER names no driver of the user's.
+for videodriver in unset empty; do
+  if [ $videodriver = unset ]; then
+    set -- env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:$free_display
+  else
+    set -- env -u WAYLAND_DISPLAY SDL_VIDEODRIVER= DISPLAY=:$free_display
+  fi
+  "$@" timeout 10 "$program" > "$work/stdout" 2> "$work/stderr"
+  status=$?
+  [ $status -eq 1 ] || fail "DISPLAY=:$free_display, SDL_VIDEODRIVER $videodriver: exit status $status, expected 1"
+  [ "$(wc -l < "$work/stderr")" -eq 1 ] &&
+    grep -q "^zylometra: no window: nothing answers at DISPLAY=:$free_display (no X server runs there" "$work/stderr" ||
+    fail "DISPLAY=:$free_display, SDL_VIDEODRIVER $videodriver: $(cat "$work/stderr")"
+done
+
+# The user's own driver is honoured: one that shows nothing runs (until timeout
+# ends it), one that cannot start is named.
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen timeout 3 "$program" > "$work/stdout" 2> "$work/stderr"
+status=$?
+[ $status -eq 124 ] || fail "SDL_VIDEODRIVER=offscreen: exit status $status, expected it to run on: $(cat "$work/stderr")"
+env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=no-such-driver DISPLAY=:$free_display timeout 10 "$program" \
+  > "$work/stdout" 2> "$work/stderr"
+status=$?
+[ $status -eq 1 ] && [ "$(wc -l < "$work/stderr")" -eq 1 ] &&
+  grep -q '^zylometra: no window: the video driver of SDL_VIDEODRIVER=no-such-driver cannot start' "$work/stderr" ||
+  fail "SDL_VIDEODRIVER=no-such-driver: status $status, $(cat "$work/stderr")"
 
 finish_checks "zylometra command line"
