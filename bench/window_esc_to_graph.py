@@ -23,7 +23,7 @@ from Xlib.ext import xtest
 
 # The window tests' helpers: the Xvfb server and the program's window.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "window"))
-from xvfb_window import start_xvfb, stop, stop_xvfb, window_of  # noqa: E402
+from xvfb_window import start_program, start_xvfb, stop, stop_xvfb, what_was_seen, window_of  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
@@ -92,13 +92,13 @@ def caption_box(picture):
 
 def one_start(connection, env, keys, finished):
     """Milliseconds from ESC to the finished graph; with finished None, the caption as it shows then."""
-    program = subprocess.Popen([BINARY], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = start_program([BINARY], env)
     try:
         started = time.perf_counter()
         window = None
         while window is None:
             if time.perf_counter() - started > GIVE_UP_S:
-                sys.exit("esc to graph: no window within %d s" % GIVE_UP_S)
+                sys.exit("esc to graph: no window within %d s%s" % (GIVE_UP_S, what_was_seen(program, env["DISPLAY"])))
             window = window_of(connection, program.pid)
             time.sleep(0.01)
         time.sleep(SETTLE_S)
@@ -118,7 +118,7 @@ def one_start(connection, env, keys, finished):
             if now == finished and now != before:
                 return (time.perf_counter() - sent) * 1000
             time.sleep(POLL_S)
-        sys.exit("esc to graph: no finished graph within %d s" % GIVE_UP_S)
+        sys.exit("esc to graph: no finished graph within %d s%s" % (GIVE_UP_S, what_was_seen(program, env["DISPLAY"])))
     finally:
         stop(program)
 

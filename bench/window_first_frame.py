@@ -18,7 +18,7 @@ from Xlib.error import XError
 
 # The window tests' helpers: the Xvfb server and the program's window.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "window"))
-from xvfb_window import start_xvfb, stop, stop_xvfb, window_of  # noqa: E402
+from xvfb_window import start_program, start_xvfb, stop, stop_xvfb, what_was_seen, window_of  # noqa: E402
 
 BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
 STARTS = int(sys.argv[2]) if len(sys.argv) > 2 else 11
@@ -45,7 +45,7 @@ def shows_blue(window):
 
 def one_start(connection, env):
     started = time.perf_counter()
-    program = subprocess.Popen([BINARY], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = start_program([BINARY], env)
     window = None
     try:
         while time.perf_counter() - started < GIVE_UP_S:
@@ -54,7 +54,7 @@ def one_start(connection, env):
             if window is not None and shows_blue(window):
                 return (time.perf_counter() - started) * 1000
             time.sleep(POLL_S)
-        sys.exit("first frame: no welcome screen within %d s" % GIVE_UP_S)
+        sys.exit("first frame: no welcome screen within %d s%s" % (GIVE_UP_S, what_was_seen(program, env["DISPLAY"])))
     finally:
         stop(program)
 

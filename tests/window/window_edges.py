@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 """The real zylometra window under Xvfb, with no window manager, at its edges:
 a script to type ahead past 16 MiB (or endless) is refused before any window
-opens, a huge size set from outside is held to the screen, and a flood of
-keys injected at full speed reaches the program as the same keys do through
-zylometra-snap.
+opens, a huge size set from outside is held to the screen, a flood of keys
+injected at full speed reaches the program as the same keys do through
+zylometra-snap, and an X server that dies as the program starts ends it at
+once with one line.
 
     window_edges.py ZYLOMETRA ZYLOMETRA_SNAP"""
 import glob
@@ -15,7 +16,8 @@ import sys
 import tempfile
 import time
 
-from xvfb_window import checker, find_window, geometry, own_home, start_xvfb, stop, stop_xvfb, xdotool
+from xvfb_window import (checker, find_window, geometry, own_home,
+                         start_program, start_xvfb, stop, stop_xvfb, xdotool)
 
 WINDOW_BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
 SNAP_BINARY = sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap"
@@ -70,7 +72,7 @@ def script_limit_case(work):
 
 def huge_size_case(work):
     """xdotool windowsize 32767 32767: with no window manager nothing else says no."""
-    program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=ENV, cwd=work)
+    program = start_program([os.path.abspath(WINDOW_BINARY)], ENV, cwd=work)
     try:
         window = find_window(ENV, program, "window edge test")
         time.sleep(0.5)
@@ -99,7 +101,7 @@ def key_flood_case(work):
     names = [rng.choice(list(NAMED)) if rng.random() < 0.4 else rng.choice(list(TYPED)) for _ in range(3000)]
     script = "ab" + "".join(NAMED.get(n) or TYPED[n] for n in names)
     shots = os.path.join(work, "flood")
-    program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=dict(ENV, XDG_PICTURES_DIR=shots), cwd=work)
+    program = start_program([os.path.abspath(WINDOW_BINARY)], dict(ENV, XDG_PICTURES_DIR=shots), cwd=work)
     try:
         window = find_window(ENV, program, "window edge test")
         time.sleep(0.5)
@@ -124,6 +126,40 @@ def key_flood_case(work):
         stop(program, 10)
 
 
+def lost_display_case():
+    """The X server gone before the program starts (its socket file left
+    behind, as after a crash) or killed at points of the program's start-up:
+    one line that names the display, status 1, at once; never a program
+    waiting invisibly, and never Xlib's report in its own words."""
+    for kill_after in (None, 0.0, 0.02, 0.05, 0.1, 0.3, 1.0, 2.0):
+        server, name = start_xvfb(SCREEN)
+        if kill_after is None:
+            server.kill()
+            server.wait()
+        program = start_program([os.path.abspath(WINDOW_BINARY)], dict(ENV, DISPLAY=name))
+        if kill_after is not None:
+            time.sleep(kill_after)
+            server.kill()
+            server.wait()
+        killed = time.time()
+        try:
+            program.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
+        took = time.time() - killed
+        number = name[1:]
+        for left_by_kill in ("/tmp/.X11-unix/X" + number, "/tmp/.X%s-lock" % number):
+            if os.path.exists(left_by_kill):
+                os.remove(left_by_kill)
+        program.log.seek(0)
+        lines = program.log.read().decode(errors="replace").splitlines()
+        when = "before the start" if kill_after is None else "%.2f s into the start" % kill_after
+        check(program.returncode == 1 and len(lines) == 1 and lines[0].startswith("zylometra: ")
+              and ("DISPLAY=%s " % name) in lines[0] and took < 20,
+              "X server killed %s: status %d after %.1f s, %s" % (when, program.returncode, took, lines))
+
+
 def main():
     server, ENV["DISPLAY"] = start_xvfb(SCREEN)
     try:
@@ -134,6 +170,7 @@ def main():
             key_flood_case(work)
     finally:
         stop_xvfb(server)
+    lost_display_case()
 
 
 if __name__ == "__main__":

@@ -16,7 +16,8 @@ import sys
 import tempfile
 import time
 
-from xvfb_window import checker, find_window, keys, own_home, start_xvfb, stop, stop_xvfb, wait_for_title
+from xvfb_window import (checker, find_window, keys, own_home,
+                         start_program, start_xvfb, stop, stop_xvfb, wait_for_title)
 
 WINDOW_BINARY = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra")
 SNAP_BINARY = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap")
@@ -89,7 +90,7 @@ def close_window(window):
 
 def save_case(work):
     """Three graphs, the last typed on the keyboard; F2 saves them as a lesson of three steps."""
-    program = subprocess.Popen([WINDOW_BINARY, "--keys", FIRST_TWO], env=ENV, cwd=work)
+    program = start_program([WINDOW_BINARY, "--keys", FIRST_TWO], ENV, cwd=work)
     try:
         window = find_window(ENV, program, "lesson test")
         time.sleep(1.5)
@@ -117,7 +118,7 @@ def save_case(work):
 def step_case(work, lesson):
     """zylometra FILE: step 1, then Page Down and Page Up; each picture is zylometra-snap --open's."""
     expected = snap(os.path.join(work, "snap-steps"), "--open", lesson, "--keys", STEPS_SCRIPT)
-    program = subprocess.Popen([WINDOW_BINARY, lesson], env=ENV, cwd=work)
+    program = start_program([WINDOW_BINARY, lesson], ENV, cwd=work)
     try:
         window = find_window(ENV, program, "lesson test")
         for key, wanted, picture in ((None, "step 1 of 3", "s1"), ("Next", "step 2 of 3", "s2"),
@@ -145,7 +146,7 @@ def step_case(work, lesson):
 
 def resume_case(work, expected):
     """zylometra --resume: the kept lesson at its last step; SIGTERM keeps it too."""
-    program = subprocess.Popen([WINDOW_BINARY, "--resume"], env=ENV, cwd=work)
+    program = start_program([WINDOW_BINARY, "--resume"], ENV, cwd=work)
     try:
         window = find_window(ENV, program, "lesson test")
         settled(window, "ZYLOMETRA - step 3 of 3")
@@ -167,7 +168,7 @@ def stop_typing_case(work):
     long_lesson = os.path.join(work, "long.keys")
     with open(long_lesson, "w") as out:
         out.write("ab<ret><down>" + "x" * 300000)
-    program = subprocess.Popen([WINDOW_BINARY, long_lesson], env=ENV, cwd=work)
+    program = start_program([WINDOW_BINARY, long_lesson], ENV, cwd=work)
     try:
         window = find_window(ENV, program, "lesson test")
         keys(ENV, window, "Escape")
@@ -182,7 +183,7 @@ def cut_short_case(work, lesson):
     cut = os.path.join(work, "cut.keys")
     with open(cut, "w") as out:
         out.write(open(lesson).read()[:20])
-    program = subprocess.Popen([WINDOW_BINARY, cut], env=ENV, cwd=work, stderr=subprocess.PIPE, text=True)
+    program = start_program([WINDOW_BINARY, cut], ENV, cwd=work)
     try:
         window = find_window(ENV, program, "lesson test")
         shown = wait_for_title(ENV, window, lambda t: "incomplete" in t, 5.0)
@@ -192,13 +193,14 @@ def cut_short_case(work, lesson):
         check(screenshot(work, window) == fresh("final"), "nothing of it was typed: the welcome screen shows")
     finally:
         stop(program)
-    check("incomplete" in program.stderr.read(), "standard error says it is incomplete")
+    program.log.seek(0)
+    check("incomplete" in program.log.read().decode(errors="replace"), "standard error says it is incomplete")
 
 
 def keys_case(work):
     """zylometra --keys: <snap NAME> does nothing, the keys are typed ahead."""
     script = "ab<snap help><ret><down>x sqr"
-    program = subprocess.Popen([WINDOW_BINARY, "--keys", script], env=ENV, cwd=work)
+    program = start_program([WINDOW_BINARY, "--keys", script], ENV, cwd=work)
     try:
         window = find_window(ENV, program, "lesson test")
         time.sleep(1.0)

@@ -17,7 +17,8 @@ import sys
 import tempfile
 import time
 
-from xvfb_window import checker, find_window, keys, own_home, start_xvfb, stop, stop_xvfb, title, wait_for_title
+from xvfb_window import (checker, find_window, keys, own_home, start_program,
+                         start_xvfb, stop, stop_xvfb, title, wait_for_title)
 
 WINDOW_BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
 SNAP_BINARY = sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap"
@@ -67,7 +68,7 @@ def plot_case(work):
     pictures = os.path.join(home, "Bilder")
     env = dict(ENV)
     own_home(env, home)
-    program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=env, cwd=start_dir)
+    program = start_program([os.path.abspath(WINDOW_BINARY)], env, cwd=start_dir)
     try:
         window = find_window(ENV, program, "screenshot test")
         time.sleep(0.5)
@@ -140,7 +141,7 @@ def pictures_dir_case(work):
     env = dict(ENV)
     own_home(env, os.path.join(work, "home-with-variable"))
     env["XDG_PICTURES_DIR"] = pictures
-    program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=env, cwd=work)
+    program = start_program([os.path.abspath(WINDOW_BINARY)], env, cwd=work)
     try:
         window = find_window(ENV, program, "screenshot test")
         time.sleep(0.5)
@@ -163,7 +164,7 @@ def unwritable_case(work):
     env = dict(ENV)
     own_home(env, os.path.join(work, "home-unwritable"))
     env["XDG_PICTURES_DIR"] = os.path.join(blocker, "pictures")
-    program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=env, cwd=work)
+    program = start_program([os.path.abspath(WINDOW_BINARY)], env, cwd=work)
     try:
         window = find_window(ENV, program, "screenshot test")
         time.sleep(0.5)

@@ -106,7 +106,7 @@ def window_place(window):
 
 
 def session_case():
-    program = subprocess.Popen([BINARY], env=ENV)
+    program = xvfb_window.start_program([BINARY], ENV)
     window = find_window(program)
     time.sleep(0.5)
     # On the 1280x1024 desktop of a projector: the largest 4:3 within 85%, centred.
@@ -167,7 +167,7 @@ def red_form_share(rows):
 
 
 def function_error_case():
-    program = subprocess.Popen([BINARY], env=ENV)
+    program = xvfb_window.start_program([BINARY], ENV)
     window = find_window(program)
     time.sleep(0.5)
     keys(window, "a", "b", "Return", "Down")
@@ -192,7 +192,7 @@ def function_error_case():
 
 
 def idle_case():
-    program = subprocess.Popen([BINARY], env=ENV)
+    program = xvfb_window.start_program([BINARY], ENV)
     window = find_window(program)
     time.sleep(1.0)
 
