@@ -38,6 +38,10 @@ constexpr std::uint64_t kSavedFileTitleMsPerCharacter = 40;
 constexpr std::uint64_t kSavedFileTitleShortestMs = 3000;
 constexpr std::uint64_t kSavedFileTitleLongestMs = 10000;
 constexpr const char* kTitle = "ZYLOMETRA";
+// SDL turns SIGTERM and SIGINT into a quit event only when it next looks at its
+// events; a signal that comes just before it starts to wait would otherwise be
+// taken only at the next key.
+constexpr int kLongestWaitMs = 250;
 // How long a refused key's field shows inverted: long enough to see, too short to hinder.
 constexpr std::uint64_t kFlashMs = 150;
 
@@ -319,7 +323,9 @@ int ms_until(std::uint64_t deadline_ms) {
 
 int WindowHost::ms_to_wait(const Screen& s) const {
   const int flash_ms = ms_until(flash_ends_at_ms_);
-  return sooner_of(sooner_of(ms_to_next_phase(s), ms_until(title_back_at_ms_)), flash_ms < 0 ? -1 : flash_ms + 1);
+  const int soonest_ms =
+      sooner_of(sooner_of(ms_to_next_phase(s), ms_until(title_back_at_ms_)), flash_ms < 0 ? -1 : flash_ms + 1);
+  return sooner_of(soonest_ms, kLongestWaitMs);
 }
 
 void WindowHost::toggle_fullscreen() {

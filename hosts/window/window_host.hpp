@@ -98,7 +98,7 @@ class WindowHost : public KeyHost {
   void show_lesson_title();
   void restore_title_if_due();
   void notice_flash(const Screen& s);
-  int ms_to_wait(const Screen& s) const;  // -1: until an event
+  int ms_to_wait(const Screen& s) const;  // never long: see kLongestWaitMs
 
   struct Phase {
     bool blink_visible = true;
