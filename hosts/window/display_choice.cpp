@@ -40,14 +40,20 @@ std::string candidates_named(const DisplayChoice& choice) {
   return text;
 }
 
+// Unset and empty alike: no value.
+std::string value_of(const EnvironmentLookup& environment, const char* variable) {
+  const char* value = environment(variable);
+  return value ? value : "";
+}
+
 }  // namespace
 
 DisplayChoice choose_display(const EnvironmentLookup& environment) {
   DisplayChoice choice;
-  choice.user_driver = environment("SDL_VIDEODRIVER");
+  choice.user_driver = value_of(environment, "SDL_VIDEODRIVER");
   if (!choice.user_driver.empty()) return choice;
   for (const DesktopKind& kind : kDesktops) {
-    std::string name = environment(kind.variable);
+    std::string name = value_of(environment, kind.variable);
     if (!name.empty()) choice.candidates.push_back(DisplayCandidate{kind.driver, kind.variable, std::move(name)});
   }
   return choice;

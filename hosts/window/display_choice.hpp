@@ -8,10 +8,11 @@
 // waiting for keys nobody can type. So unless the user names a driver with
 // SDL_VIDEODRIVER (a console, a test: theirs to choose), SDL is only allowed
 // the desktops that DISPLAY and WAYLAND_DISPLAY name.
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "hosts/window/user_folders.hpp"
 
 namespace zylo {
 
@@ -26,9 +27,6 @@ struct DisplayChoice {
   std::string user_driver;                   // SDL_VIDEODRIVER when set: SDL uses it as asked
   std::vector<DisplayCandidate> candidates;  // otherwise the desktops to try, in SDL's order
 };
-
-// Looks a variable up; empty when it is not set.
-using EnvironmentLookup = std::function<std::string(const char* variable)>;
 
 DisplayChoice choose_display(const EnvironmentLookup& environment);
 

@@ -76,15 +76,10 @@ PictureKey picture_key_of(Uint16 modifiers) {
   return PictureKey::shown;
 }
 
-std::string environment_value(const char* variable) {
-  const char* value = std::getenv(variable);
-  return value ? value : "";
-}
-
 // Starts SDL's video on the desktops the environment names, or on the
 // user's own driver; false with the one line that says why not.
 bool start_video(std::string& error) {
-  const DisplayChoice choice = choose_display(environment_value);
+  const DisplayChoice choice = choose_display([](const char* name) { return std::getenv(name); });
   if (choice.user_driver.empty()) {
     if (choice.candidates.empty()) return error = no_window_problem(choice, ""), false;
     // Over an empty SDL_VIDEODRIVER too: SDL would fall back to its drivers without a window.

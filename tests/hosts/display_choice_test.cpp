@@ -13,9 +13,9 @@ namespace {
 using Environment = std::map<std::string, std::string>;
 
 DisplayChoice choice_in(const Environment& environment) {
-  return choose_display([&environment](const char* variable) {
+  return choose_display([&environment](const char* variable) -> const char* {
     const auto found = environment.find(variable);
-    return found == environment.end() ? std::string() : found->second;
+    return found == environment.end() ? nullptr : found->second.c_str();
   });
 }
 
