@@ -2,6 +2,7 @@
 // Checking what a scripted run will write before it runs.
 #include "hosts/snap/output_plan.hpp"
 
+#include <climits>
 #include <cstring>
 #include <map>
 #include <set>
@@ -25,6 +26,10 @@ std::filesystem::path comparable(const std::filesystem::path& path) {
 // "" when the run may write `path`; otherwise why not. `role` names what it
 // is to the user ("the set-up file "), or nothing for a picture's file.
 std::string check_one(const std::filesystem::path& path, const std::string& role, bool may_replace) {
+  // The folder may not be there yet to say so itself.
+  if (const std::size_t length = path.filename().string().size(); length > NAME_MAX)
+    return "cannot write " + role + path.string() + ": File name too long (" + std::to_string(length) +
+           " characters, more than the " + std::to_string(NAME_MAX) + " a file name may have)";
   const PathLook look = look_at(path);
   switch (look.kind) {
     case PathKind::missing: return "";

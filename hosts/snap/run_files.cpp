@@ -53,12 +53,12 @@ std::filesystem::path folder_of(const std::filesystem::path& path) {
 
 // A new file beside `path`, under a name no file has (the process id and a
 // count, hidden, so a run that is killed leaves nothing that looks like a
-// picture); -1 with errno when none can be made.
+// picture, and short, so that any name that fits the folder has one); -1
+// with errno when none can be made.
 int create_beside(const std::filesystem::path& path, std::filesystem::path& temporary) {
   constexpr int kAttempts = 100;
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-    temporary = folder_of(path) / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                                   std::to_string(attempt) + ".part");
+    temporary = folder_of(path) / (".zylometra-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".part");
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

@@ -82,10 +82,22 @@ expect 0 "second run, --force"
 grep -q '^Enter the function' "$again/help.txt" || fail "--force did not write over help.txt"
 [ -z "$(find "$again" -name '.*')" ] || fail "temporary files left behind: $(ls -a "$again")"
 
-# --setup-out may not name a picture of the run, nor a file that is there.
+# A name as long as the folder allows is written like any other; a longer one is refused before the run.
+long=$(printf 'n%.0s' $(seq 1 250))
+run "a picture name of 250 characters" "$snap" --out "$work/long" --keys "<snap $long>"
+expect 0 "a picture name of 250 characters"
+[ -f "$work/long/$long.attr" ] || fail "the long name's picture is missing"
+run "a picture name of 260 characters" "$snap" --out "$work/longer" --keys "<snap ${long}nnnnnnnnnn>"
+expect 2 "a picture name of 260 characters"
+said "File name too long" "the long name"
+
+# --setup-out and --lesson-out may not name a picture of the run, nor a file that is there.
 run "set-up file named like a picture" "$snap" --out "$work/named" --setup-out "$work/named/p.png" --keys 'a<snap p>'
 expect 2 "set-up file named like a picture"
 said "is one of the run's pictures" "the clash is named"
+run "lesson file named like a picture" "$snap" --out "$work/named" --lesson-out "$work/named/final.txt" --keys ''
+expect 2 "lesson file named like a picture"
+said "the lesson file $work/named/final.txt is one of the run's pictures" "the lesson file's clash is named"
 run "set-up file named like final, another way" "$snap" --out "$work/named" --setup-out "$work/named/../named/final.txt" --keys ''
 expect 2 "set-up file named like final, another way"
 printf 'keep me\n' > "$work/kept.keys"
