@@ -28,6 +28,11 @@ const servedFiles = [...pageFiles, ...appFiles, oneFilePage];
 const contentTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                        '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
+// A loaded CI machine can take many seconds to answer or to start a browser.
+const serverTries = 3;
+const browserTries = 3;
+const answerMs = 30000;
+
 // Serves the page folder, nothing else, on a free port of 127.0.0.1.
 export async function startServer(dir = pageDir) {
   const server = http.createServer((request, response) => {
@@ -41,8 +46,35 @@ export async function startServer(dir = pageDir) {
       else response.writeHead(200, { 'content-type': contentTypes[path.extname(name)] }).end(body);
     });
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, url: `http://127.0.0.1:${server.address().port}/zylometra.html` };
+  const seen = [];
+  for (let attempt = 1; attempt <= serverTries; ++attempt) {
+    try {
+      await new Promise((resolve, reject) => server.once('error', reject).listen(0, '127.0.0.1', resolve));
+    } catch (error) {
+      seen.push(`listening on a free port of 127.0.0.1 failed: ${error.message}`);
+      continue;
+    }
+    const url = `http://127.0.0.1:${server.address().port}/zylometra.html`;
+    const answer = await fetchStatus(url);
+    if (answer.status === 200 && answer.bytes > 0) return { server, url };
+    seen.push(`${url} answered ${answer.status ?? answer.error}, ${answer.bytes} bytes`);
+    await new Promise((resolve) => server.close(resolve));
+    if (answer.status === 404) break;  // the page is not built: no retry helps
+  }
+  throw new Error(`the page server did not come up (page folder ${dir}):\n  ${seen.join('\n  ')}`);
+}
+
+// The status and length of what `url` answers, or the error met.
+function fetchStatus(url) {
+  return new Promise((resolve) => {
+    const request = http.get(url, { timeout: answerMs }, (response) => {
+      let bytes = 0;
+      response.on('data', (chunk) => { bytes += chunk.length; });
+      response.on('end', () => resolve({ status: response.statusCode, bytes }));
+    });
+    request.on('timeout', () => request.destroy(new Error(`no answer in ${answerMs / 1000} s`)));
+    request.on('error', (error) => resolve({ error: error.message, bytes: 0 }));
+  });
 }
 
 function findOnPath(name) {
@@ -61,7 +93,21 @@ export async function launchChromium() {
   const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--no-first-run'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // root has no sandbox
-  return chromium.launch({ executablePath: findOnPath('chromium'), args });
+  const executablePath = findOnPath('chromium');
+  const seen = [];
+  for (let attempt = 1; attempt <= browserTries; ++attempt) {
+    let browser;
+    try {
+      browser = await chromium.launch({ executablePath, args, timeout: answerMs * 2 });
+      // Up and answering: it tells its version over the connection.
+      if (browser.isConnected() && browser.version()) return browser;
+      seen.push(`try ${attempt}: started but not connected`);
+    } catch (error) {
+      seen.push(`try ${attempt}: ${error.message}`);  // Playwright's message ends with the browser's log
+    }
+    if (browser) await browser.close().catch(() => {});
+  }
+  throw new Error(`Chromium (${executablePath}) did not come up in ${browserTries} tries:\n${seen.join('\n')}`);
 }
 
 // Opens the page and waits until the program waits for its first key.
