@@ -16,7 +16,7 @@ import xvfb_window
 check = xvfb_window.checker("window test")
 
 BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
-XDISPLAY = None  # chosen by Xvfb itself, so a stale server can never answer
+XDISPLAY = None  # a free display checked up and answering (xvfb_window.start_xvfb)
 ENV = dict(os.environ)
 
 
