@@ -21,12 +21,12 @@ for number in $(seq 120 160); do
   Xvfb ":$number" -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
   server=$!
   tries=0
-  while [ $tries -lt 50 ] && ! DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; do
+  while [ $tries -lt 50 ] && ! DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; do
     kill -0 "$server" 2>/dev/null || break
     sleep 0.1
     tries=$((tries + 1))
   done
-  if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then display=":$number"; break; fi
+  if DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then display=":$number"; break; fi
   kill "$server" 2>/dev/null || true
   server=""
 done
