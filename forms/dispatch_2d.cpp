@@ -21,20 +21,22 @@ enum KindMask : unsigned {
 struct Check2d {
   unsigned kinds;                        // the kinds of graph it applies to
   bool (*fails)(const PlotSettings& s);  // exact comparisons of the doubles
-  int entry;                             // the entry a failure selects
+  double PlotSettings::*selects;         // the setting whose entry a failure selects
 };
+
+using P = PlotSettings;
 
 // Reversed limits pass; only equal limits cannot be plotted.
 constexpr Check2d kChecks2d[] = {
-    {kPolar, [](const PlotSettings& s) { return s.y_max <= 0; }, 6},
-    {kPolar, [](const PlotSettings& s) { return s.pixel_step <= 0; }, 7},
-    {kPolar, [](const PlotSettings& s) { return s.pixel_step > 2880; }, 7},
-    {kPolar, [](const PlotSettings& s) { return s.t_max == s.t_min; }, 10},
-    {kRectangular | kParametric, [](const PlotSettings& s) { return s.x_max == s.x_min; }, 6},
-    {kRectangular | kParametric, [](const PlotSettings& s) { return s.y_max == s.y_min; }, 8},
-    {kParametric, [](const PlotSettings& s) { return s.t_max == s.t_min; }, 10},
-    {kParametric, [](const PlotSettings& s) { return s.t_count <= 0; }, 12},
-    {kRectangular, [](const PlotSettings& s) { return s.pixel_step <= 0 || s.pixel_step > 320; }, 12},
+    {kPolar, [](const P& s) { return s.y_max <= 0; }, &P::y_max},
+    {kPolar, [](const P& s) { return s.pixel_step <= 0; }, &P::pixel_step},
+    {kPolar, [](const P& s) { return s.pixel_step > 2880; }, &P::pixel_step},
+    {kPolar, [](const P& s) { return s.t_max == s.t_min; }, &P::t_min},
+    {kRectangular | kParametric, [](const P& s) { return s.x_max == s.x_min; }, &P::x_min},
+    {kRectangular | kParametric, [](const P& s) { return s.y_max == s.y_min; }, &P::y_min},
+    {kParametric, [](const P& s) { return s.t_max == s.t_min; }, &P::t_min},
+    {kParametric, [](const P& s) { return s.t_count <= 0; }, &P::t_count},
+    {kRectangular, [](const P& s) { return s.pixel_step <= 0 || s.pixel_step > 320; }, &P::pixel_step},
 };
 
 bool applies(const Check2d& check, CoordKind kind) {
@@ -44,7 +46,8 @@ bool applies(const Check2d& check, CoordKind kind) {
 // The entry of the first check that fails, or 0 when all pass.
 int first_failing_entry(const PlotSettings& s) {
   for (const Check2d& check : kChecks2d)
-    if (applies(check, s.coord_kind) && check.fails(s)) return check.entry;
+    if (applies(check, s.coord_kind) && check.fails(s))
+      return entry_of_setting(kNumbering2d, s.coord_kind, check.selects);
   return 0;
 }
 
@@ -77,7 +80,7 @@ Stage start_2d_plot(ProgramContext& ctx, const DisplayMode& display) {
   write_thinking_line(ctx.screen);
   for (const TextSlot& text : start.texts)
     if (text.slot != 0 && !translate_for_plot(ctx, ctx.settings.*text.text, text.slot))
-      return back_after_function_error(ctx, entry_of_text(kNumbering2d, start.kind, text.text),
+      return back_after_function_error(ctx, entry_of_setting(kNumbering2d, start.kind, text.text),
                                        Stage::form_2d_after_error);
   step_curve_colors(ctx.settings);
   run_2d_plot(plot_parts(ctx, display));

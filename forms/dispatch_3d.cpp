@@ -17,36 +17,36 @@ bool curve_wanted(const PlotSettings& s) { return s.draw_curve; }
 bool parametric_surface_wanted(const PlotSettings& s) { return parametric(s) && s.draw_surface; }
 bool always(const PlotSettings&) { return true; }
 
-// One row of the checks: a refusal that selects an entry, or a silent clamp.
+// One row of the checks: a refusal that selects the entry of a setting, or a silent clamp.
 struct Check3d {
   bool (*applies)(const PlotSettings& s);
   bool (*fails)(const PlotSettings& s);  // nullptr for a clamp
-  int entry;
+  SettingRef selects;
   void (*clamp)(PlotSettings& s);  // nullptr for a refusal
 };
+
+using P = PlotSettings;
 
 // Anything but a parametric graph is drawn as z = f(x,y), whose grid needs
 // every maximum above its minimum ("not greater" also refuses NaN).
 bool rectangular(const PlotSettings& s) { return !parametric(s); }
 
 constexpr Check3d kChecks3d[] = {
-    {rectangular, [](const PlotSettings& s) { return !(s.x_max > s.x_min); }, 11, nullptr},
-    {rectangular, [](const PlotSettings& s) { return !(s.y_max > s.y_min); }, 13, nullptr},
-    {rectangular, [](const PlotSettings& s) { return !(s.z_max > s.z_min); }, 15, nullptr},
-    {always, [](const PlotSettings& s) { return s.x_max == s.x_min; }, 11, nullptr},
-    {always, [](const PlotSettings& s) { return s.y_max == s.y_min; }, 13, nullptr},
-    {always, [](const PlotSettings& s) { return s.z_max == s.z_min; }, 15, nullptr},
-    {curve_wanted, [](const PlotSettings& s) { return s.t_max == s.t_min; }, 21, nullptr},
-    {curve_wanted, [](const PlotSettings& s) { return s.t_count < 1; }, 25, nullptr},
-    {curve_wanted, nullptr, 0,
-     [](PlotSettings& s) { if (s.t_count > kMostTValues) s.t_count = kMostTValues; }},
-    {always, nullptr, 0, [](PlotSettings& s) { if (s.u_lines > kMostMeshLines) s.u_lines = kMostMeshLines; }},
-    {always, [](const PlotSettings& s) { return s.u_lines < 1; }, 23, nullptr},
-    {parametric_surface_wanted, [](const PlotSettings& s) { return s.u_max == s.u_min; }, 17, nullptr},
-    {parametric_surface_wanted, [](const PlotSettings& s) { return s.v_max == s.v_min; }, 19, nullptr},
-    {parametric_surface_wanted, nullptr, 0,
-     [](PlotSettings& s) { if (s.v_lines > kMostMeshLines) s.v_lines = kMostMeshLines; }},
-    {parametric_surface_wanted, [](const PlotSettings& s) { return s.v_lines < 1; }, 24, nullptr},
+    {rectangular, [](const P& s) { return !(s.x_max > s.x_min); }, &P::x_min, nullptr},
+    {rectangular, [](const P& s) { return !(s.y_max > s.y_min); }, &P::y_min, nullptr},
+    {rectangular, [](const P& s) { return !(s.z_max > s.z_min); }, &P::z_min, nullptr},
+    {always, [](const P& s) { return s.x_max == s.x_min; }, &P::x_min, nullptr},
+    {always, [](const P& s) { return s.y_max == s.y_min; }, &P::y_min, nullptr},
+    {always, [](const P& s) { return s.z_max == s.z_min; }, &P::z_min, nullptr},
+    {curve_wanted, [](const P& s) { return s.t_max == s.t_min; }, &P::t_min, nullptr},
+    {curve_wanted, [](const P& s) { return s.t_count < 1; }, &P::t_count, nullptr},
+    {curve_wanted, nullptr, {}, [](P& s) { if (s.t_count > kMostTValues) s.t_count = kMostTValues; }},
+    {always, nullptr, {}, [](P& s) { if (s.u_lines > kMostMeshLines) s.u_lines = kMostMeshLines; }},
+    {always, [](const P& s) { return s.u_lines < 1; }, &P::u_lines, nullptr},
+    {parametric_surface_wanted, [](const P& s) { return s.u_max == s.u_min; }, &P::u_min, nullptr},
+    {parametric_surface_wanted, [](const P& s) { return s.v_max == s.v_min; }, &P::v_min, nullptr},
+    {parametric_surface_wanted, nullptr, {}, [](P& s) { if (s.v_lines > kMostMeshLines) s.v_lines = kMostMeshLines; }},
+    {parametric_surface_wanted, [](const P& s) { return s.v_lines < 1; }, &P::v_lines, nullptr},
 };
 
 // Runs the checks in order; the entry of the first refusal, or 0. The clamps
@@ -55,7 +55,7 @@ int first_failing_entry(PlotSettings& s) {
   for (const Check3d& check : kChecks3d) {
     if (!check.applies(s)) continue;
     if (check.clamp) check.clamp(s);
-    else if (check.fails(s)) return check.entry;
+    else if (check.fails(s)) return entry_of_setting(kNumbering3d, s.coord_kind, check.selects);
   }
   return 0;
 }
@@ -72,7 +72,7 @@ constexpr TextSlot kParametricCurve[] = {
 
 // The texts of the wanted parts; the setting of one that cannot be read (its
 // message is on the screen), or nullptr.
-const std::string PlotSettings::*translate_3d_texts(ProgramContext& ctx) {
+std::string PlotSettings::*translate_3d_texts(ProgramContext& ctx) {
   const PlotSettings& s = ctx.settings;
   const bool is_parametric = parametric(s);
   if (s.draw_surface)
@@ -88,7 +88,7 @@ const std::string PlotSettings::*translate_3d_texts(ProgramContext& ctx) {
 Stage start_3d_plot(ProgramContext& ctx, const DisplayMode& display) {
   write_thinking_line(ctx.screen);
   if (const auto failed = translate_3d_texts(ctx))
-    return back_after_function_error(ctx, entry_of_text(kNumbering3d, ctx.settings.coord_kind, failed),
+    return back_after_function_error(ctx, entry_of_setting(kNumbering3d, ctx.settings.coord_kind, failed),
                                      Stage::form_3d_after_error);
   step_curve_colors(ctx.settings);
   if (parametric(ctx.settings))

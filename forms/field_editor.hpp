@@ -51,6 +51,33 @@ struct FormEntry {
   const Choice* choice = nullptr;              // choice setting
 };
 
+// The setting an entry edits, by its member of PlotSettings (or its choice),
+// so that checks and tests find an entry by what it holds, not by where it
+// stands in a layout table.
+class SettingRef {
+ public:
+  constexpr SettingRef() = default;
+  constexpr SettingRef(std::string PlotSettings::*text) : text_(text) {}
+  constexpr SettingRef(double PlotSettings::*number) : number_(number) {}
+  constexpr SettingRef(float PlotSettings::*single) : single_(single) {}
+  constexpr SettingRef(const Choice& choice) : choice_(&choice) {}
+  static constexpr SettingRef of(const FormEntry& e) {
+    SettingRef ref;
+    ref.text_ = e.text;
+    ref.number_ = e.number;
+    ref.single_ = e.single;
+    ref.choice_ = e.choice;
+    return ref;
+  }
+  constexpr bool operator==(const SettingRef&) const = default;
+
+ private:
+  std::string PlotSettings::*text_ = nullptr;
+  double PlotSettings::*number_ = nullptr;
+  float PlotSettings::*single_ = nullptr;
+  const Choice* choice_ = nullptr;
+};
+
 // What differs between the forms for the editor as a whole.
 struct FormTraits {
   int mode_line_row;

@@ -16,13 +16,16 @@ constexpr FormEntry choice(int row, int col, const Choice& choice) {
   return {.kind = EntryKind::choice, .row = row, .col = col, .choice = &choice};
 }
 
+// On this form the left and right keys edit the function texts and the limits.
 constexpr FormEntry function_text(int row, int col, std::string P::* text) {
-  return {.kind = EntryKind::function_text, .row = row, .col = col, .text = text};
+  return {.kind = EntryKind::function_text, .row = row, .col = col, .text = text, .cursor_keys_edit = true};
 }
 
+// A limit: ten cells are cleared when it is selected, as its first drawing
+// may reach past the field.
 constexpr FormEntry number(int row, int col, double P::* value) {
-  return {.kind = EntryKind::number, .row = row, .col = col, .number = value,
-          .cut = kNumberFieldWidth, .pad = kNumberFieldWidth};
+  return {.kind = EntryKind::number, .row = row, .col = col, .number = value, .cut = kNumberFieldWidth,
+          .pad = kNumberFieldWidth, .clears_ten_cells = true, .cursor_keys_edit = true};
 }
 
 // pixel_step and t_count: the number text cut to 5 characters, in a 10-character field.
@@ -31,19 +34,17 @@ constexpr FormEntry count(int row, int col, double P::* value) {
           .pad = kNumberFieldWidth};
 }
 
-constexpr FormEntry unused{};
-
-// On this form the entry number decides which entries clear ten cells when
-// selected and which ones the left and right keys edit.
-constexpr EntryTable with_entry_rules(EntryTable table) {
-  for (int entry = 1; entry <= kEntryCount2d; ++entry) {
-    table[entry].clears_ten_cells = entry >= 6 && entry <= 11;
-    table[entry].cursor_keys_edit = entry == 2 || entry == 3 || (entry >= 6 && entry <= 11);
-  }
-  return table;
+// The polar graph's pixel_step stands among the limits and is edited like them.
+constexpr FormEntry count_among_limits(int row, int col, double P::* value) {
+  FormEntry entry = count(row, col, value);
+  entry.clears_ten_cells = true;
+  entry.cursor_keys_edit = true;
+  return entry;
 }
 
-constexpr EntryTable kParametricEntries = with_entry_rules({
+constexpr FormEntry unused{};
+
+constexpr EntryTable kParametricEntries{{
     unused,
     choice(1, 51, kCoordKindChoice),
     function_text(3, 23, &P::f_of_t),
@@ -61,9 +62,9 @@ constexpr EntryTable kParametricEntries = with_entry_rules({
     choice(22, 34, kColorModeChoice),
     choice(23, 26, kReturnToMenuChoice),
     choice(23, 52, kQuitChoice),
-});
+}};
 
-constexpr EntryTable kRectangularEntries = with_entry_rules({
+constexpr EntryTable kRectangularEntries{{
     unused,
     choice(1, 51, kCoordKindChoice),
     function_text(4, 23, &P::f_of_x),
@@ -81,9 +82,9 @@ constexpr EntryTable kRectangularEntries = with_entry_rules({
     choice(22, 34, kColorModeChoice),
     choice(23, 26, kReturnToMenuChoice),
     choice(23, 52, kQuitChoice),
-});
+}};
 
-constexpr EntryTable kPolarEntries = with_entry_rules({
+constexpr EntryTable kPolarEntries{{
     unused,
     choice(1, 51, kCoordKindChoice),
     function_text(4, 23, &P::f_of_t),
@@ -91,7 +92,7 @@ constexpr EntryTable kPolarEntries = with_entry_rules({
     choice(5, 65, kNotationChoice),
     choice(7, 65, kDisplayModeChoice),
     number(9, 26, &P::y_max),  // maximum radius
-    count(11, 30, &P::pixel_step),
+    count_among_limits(11, 30, &P::pixel_step),
     unused,
     unused,
     number(13, 12, &P::t_min),  // start
@@ -101,7 +102,7 @@ constexpr EntryTable kPolarEntries = with_entry_rules({
     choice(22, 34, kColorModeChoice),
     choice(23, 26, kReturnToMenuChoice),
     choice(23, 52, kQuitChoice),
-});
+}};
 
 // --- drawing, section by section in the order the form is drawn ---
 

@@ -47,12 +47,12 @@ int settle_entry(const EntryNumbering& numbering, CoordKind kind, int entry, Key
   return entry;
 }
 
-int entry_of_text(const EntryNumbering& numbering, CoordKind kind, const std::string PlotSettings::*text) {
+int entry_of_setting(const EntryNumbering& numbering, CoordKind kind, SettingRef setting) {
   for (int entry = 1; entry <= numbering.count; ++entry) {
     const FormEntry& form_entry = numbering.entry_of(kind, entry);
-    if (form_entry.kind == EntryKind::function_text && form_entry.text == text) return entry;
+    if (form_entry.kind != EntryKind::unused && SettingRef::of(form_entry) == setting) return entry;
   }
-  return 1;
+  return 0;
 }
 
 void select_numbered_entry(ProgramContext& ctx, const EntryNumbering& numbering) {

@@ -81,8 +81,8 @@ struct EntryNumbering {
 // `key` is the key that moved.
 int settle_entry(const EntryNumbering& numbering, CoordKind kind, int entry, Key key);
 
-// The entry of `kind` where the function text `text` is typed; 1 when there is none.
-int entry_of_text(const EntryNumbering& numbering, CoordKind kind, const std::string PlotSettings::*text);
+// The entry of `kind` that edits `setting`; 0 when the kind has none.
+int entry_of_setting(const EntryNumbering& numbering, CoordKind kind, SettingRef setting);
 
 // Wraps `entry` into 1..count (0 becomes count, count + 1 becomes 1), applies
 // the skip of the kind that starts at it, and sets field_row, field_col and

@@ -16,7 +16,7 @@ bool translate_for_plot(ProgramContext& ctx, std::string_view text, int slot) {
   return false;
 }
 
-const std::string PlotSettings::*translate_texts(ProgramContext& ctx, std::span<const TextSlot> texts) {
+std::string PlotSettings::*translate_texts(ProgramContext& ctx, std::span<const TextSlot> texts) {
   for (const TextSlot& entry : texts)
     if (!translate_for_plot(ctx, ctx.settings.*entry.text, entry.slot)) return entry.text;
   return nullptr;

@@ -17,7 +17,7 @@ void write_thinking_line(Screen& screen);
 
 // A text of the settings and the slot its code goes to.
 struct TextSlot {
-  const std::string PlotSettings::*text;
+  std::string PlotSettings::*text;
   int slot;
 };
 
@@ -28,6 +28,6 @@ bool translate_for_plot(ProgramContext& ctx, std::string_view text, int slot);
 
 // translate_for_plot for each text in order; the setting of the first text
 // that cannot be read, or nullptr when every one was translated.
-const std::string PlotSettings::*translate_texts(ProgramContext& ctx, std::span<const TextSlot> texts);
+std::string PlotSettings::*translate_texts(ProgramContext& ctx, std::span<const TextSlot> texts);
 
 }  // namespace zylo

@@ -46,9 +46,7 @@ struct Place {
   const FormEntry* form_entry;
 };
 
-bool same_setting(const FormEntry& a, const FormEntry& b) {
-  return a.text == b.text && a.number == b.number && a.single == b.single && a.choice == b.choice;
-}
+bool same_setting(const FormEntry& a, const FormEntry& b) { return SettingRef::of(a) == SettingRef::of(b); }
 
 // The width of the field the editor types into: the length of its text when typing starts.
 size_t field_width(const FormEntry& form_entry) { return field_text_for(PlotSettings{}, form_entry).size(); }

@@ -12,11 +12,14 @@
 #include "forms/dispatch_3d.hpp"
 #include "forms/form_2d.hpp"
 #include "forms/form_3d.hpp"
+#include "forms/form_2d_layout.hpp"
 #include "plot2d/plot2d_support.hpp"
 #include "screen/draw.hpp"
 
 namespace zylo::testing {
 namespace {
+
+using P = PlotSettings;
 
 PlotSettings settings_2d(CoordKind kind) {
   PlotSettings s;
@@ -52,33 +55,33 @@ struct CheckCase {
   const char* what;
   CoordKind kind;
   std::function<void(PlotSettings&)> change;
-  int entry;  // 0: the checks pass and the graph is drawn
+  SettingRef selects;  // none: the checks pass and the graph is drawn
 };
 
 const CheckCase kCheckCases[] = {
-    {"polar radius 0 before pixel step 0", CoordKind::polar, [](PlotSettings& s) { s.y_max = 0; s.pixel_step = 0; }, 6},
-    {"polar negative radius", CoordKind::polar, [](PlotSettings& s) { s.y_max = -1; s.t_max = s.t_min; }, 6},
-    {"polar pixel step 0", CoordKind::polar, [](PlotSettings& s) { s.pixel_step = 0; }, 7},
-    {"polar pixel step 2880.5", CoordKind::polar, [](PlotSettings& s) { s.pixel_step = 2880.5; }, 7},
-    {"polar pixel step 2880", CoordKind::polar, [](PlotSettings& s) { s.pixel_step = 2880; }, 0},
-    {"polar pixel step before t", CoordKind::polar, [](PlotSettings& s) { s.pixel_step = -3; s.t_max = 0; }, 7},
-    {"polar equal t", CoordKind::polar, [](PlotSettings& s) { s.t_min = s.t_max = 2; }, 10},
-    {"polar ignores x", CoordKind::polar, [](PlotSettings& s) { s.x_min = s.x_max = 1; }, 0},
-    {"rectangular equal x before y", CoordKind::rectangular, [](PlotSettings& s) { s.x_max = 0; s.y_max = 0; }, 6},
-    {"rectangular equal y", CoordKind::rectangular, [](PlotSettings& s) { s.y_min = s.y_max = -4; }, 8},
-    {"rectangular pixel step 0", CoordKind::rectangular, [](PlotSettings& s) { s.pixel_step = 0; }, 12},
-    {"rectangular pixel step 320.5", CoordKind::rectangular, [](PlotSettings& s) { s.pixel_step = 320.5; }, 12},
-    {"rectangular pixel step 320", CoordKind::rectangular, [](PlotSettings& s) { s.pixel_step = 320; }, 0},
-    {"rectangular pixel step 0.5", CoordKind::rectangular, [](PlotSettings& s) { s.pixel_step = 0.5; }, 0},
-    {"rectangular ignores t", CoordKind::rectangular, [](PlotSettings& s) { s.t_min = s.t_max; s.t_count = 0; }, 0},
-    {"rectangular reversed limits", CoordKind::rectangular, [](PlotSettings& s) { s.x_min = 1; s.x_max = 0; s.y_min = 1; s.y_max = 0; }, 0},
-    {"parametric equal x", CoordKind::parametric, [](PlotSettings& s) { s.x_min = s.x_max; s.t_count = 0; }, 6},
-    {"parametric equal y", CoordKind::parametric, [](PlotSettings& s) { s.y_min = s.y_max; s.t_max = 0; }, 8},
-    {"parametric equal t", CoordKind::parametric, [](PlotSettings& s) { s.t_max = 0; s.t_count = 0; }, 10},
-    {"parametric t_count 0", CoordKind::parametric, [](PlotSettings& s) { s.t_count = 0; }, 12},
-    {"parametric t_count -5", CoordKind::parametric, [](PlotSettings& s) { s.t_count = -5; }, 12},
-    {"parametric ignores the pixel step", CoordKind::parametric, [](PlotSettings& s) { s.pixel_step = 0; }, 0},
-    {"parametric reversed t", CoordKind::parametric, [](PlotSettings& s) { s.t_min = 1; s.t_max = 0; }, 0},
+    {"polar radius 0 before pixel step 0", CoordKind::polar, [](PlotSettings& s) { s.y_max = 0; s.pixel_step = 0; }, &P::y_max},
+    {"polar negative radius", CoordKind::polar, [](PlotSettings& s) { s.y_max = -1; s.t_max = s.t_min; }, &P::y_max},
+    {"polar pixel step 0", CoordKind::polar, [](PlotSettings& s) { s.pixel_step = 0; }, &P::pixel_step},
+    {"polar pixel step 2880.5", CoordKind::polar, [](PlotSettings& s) { s.pixel_step = 2880.5; }, &P::pixel_step},
+    {"polar pixel step 2880", CoordKind::polar, [](PlotSettings& s) { s.pixel_step = 2880; }, {}},
+    {"polar pixel step before t", CoordKind::polar, [](PlotSettings& s) { s.pixel_step = -3; s.t_max = 0; }, &P::pixel_step},
+    {"polar equal t", CoordKind::polar, [](PlotSettings& s) { s.t_min = s.t_max = 2; }, &P::t_min},
+    {"polar ignores x", CoordKind::polar, [](PlotSettings& s) { s.x_min = s.x_max = 1; }, {}},
+    {"rectangular equal x before y", CoordKind::rectangular, [](PlotSettings& s) { s.x_max = 0; s.y_max = 0; }, &P::x_min},
+    {"rectangular equal y", CoordKind::rectangular, [](PlotSettings& s) { s.y_min = s.y_max = -4; }, &P::y_min},
+    {"rectangular pixel step 0", CoordKind::rectangular, [](PlotSettings& s) { s.pixel_step = 0; }, &P::pixel_step},
+    {"rectangular pixel step 320.5", CoordKind::rectangular, [](PlotSettings& s) { s.pixel_step = 320.5; }, &P::pixel_step},
+    {"rectangular pixel step 320", CoordKind::rectangular, [](PlotSettings& s) { s.pixel_step = 320; }, {}},
+    {"rectangular pixel step 0.5", CoordKind::rectangular, [](PlotSettings& s) { s.pixel_step = 0.5; }, {}},
+    {"rectangular ignores t", CoordKind::rectangular, [](PlotSettings& s) { s.t_min = s.t_max; s.t_count = 0; }, {}},
+    {"rectangular reversed limits", CoordKind::rectangular, [](PlotSettings& s) { s.x_min = 1; s.x_max = 0; s.y_min = 1; s.y_max = 0; }, {}},
+    {"parametric equal x", CoordKind::parametric, [](PlotSettings& s) { s.x_min = s.x_max; s.t_count = 0; }, &P::x_min},
+    {"parametric equal y", CoordKind::parametric, [](PlotSettings& s) { s.y_min = s.y_max; s.t_max = 0; }, &P::y_min},
+    {"parametric equal t", CoordKind::parametric, [](PlotSettings& s) { s.t_max = 0; s.t_count = 0; }, &P::t_min},
+    {"parametric t_count 0", CoordKind::parametric, [](PlotSettings& s) { s.t_count = 0; }, &P::t_count},
+    {"parametric t_count -5", CoordKind::parametric, [](PlotSettings& s) { s.t_count = -5; }, &P::t_count},
+    {"parametric ignores the pixel step", CoordKind::parametric, [](PlotSettings& s) { s.pixel_step = 0; }, {}},
+    {"parametric reversed t", CoordKind::parametric, [](PlotSettings& s) { s.t_min = 1; s.t_max = 0; }, {}},
 };
 
 TEST(Validate2d, FirstFailingCheckSelectsItsEntryAndChangesNothingElse) {
@@ -87,13 +90,13 @@ TEST(Validate2d, FirstFailingCheckSelectsItsEntryAndChangesNothingElse) {
     c.change(s);
     const Dispatched run = dispatch(s);
     const ProgramContext& ctx = *run.ctx;
-    if (c.entry == 0) {
+    if (c.selects == SettingRef{}) {
       EXPECT_EQ(run.stage, Stage::form_2d_start) << c.what;
       EXPECT_TRUE(run.shown && run.shown->info.graphics) << c.what;
       continue;
     }
     EXPECT_EQ(run.stage, Stage::form_2d_current) << c.what;
-    EXPECT_EQ(ctx.form.entry, c.entry) << c.what;
+    EXPECT_TRUE(SettingRef::of(form_entry_2d(c.kind, ctx.form.entry)) == c.selects) << c.what;
     EXPECT_EQ(ctx.form.last_key, Key::none) << c.what;
     EXPECT_EQ(ctx.screen.info.mode, 0) << "no mode switch: " << c.what;
     EXPECT_FALSE(run.shown) << "no key waited for: " << c.what;
@@ -107,9 +110,9 @@ TEST(Validate2d, FixingThePolarRadiusSelectsThePixelStepNext) {
   PlotSettings s = settings_2d(CoordKind::polar);
   s.y_max = 0;
   s.pixel_step = 0;
-  EXPECT_EQ(dispatch(s).ctx->form.entry, 6);
+  EXPECT_EQ(dispatch(s).ctx->form.entry, entry_of_setting(kNumbering2d, CoordKind::polar, &P::y_max));
   s.y_max = 1;
-  EXPECT_EQ(dispatch(s).ctx->form.entry, 7);
+  EXPECT_EQ(dispatch(s).ctx->form.entry, entry_of_setting(kNumbering2d, CoordKind::polar, &P::pixel_step));
 }
 
 TEST(Validate2d, QuitEndsWithoutLookingAtTheChecks) {
@@ -204,17 +207,15 @@ TEST(Validate2d, UnreadableFunctionGoesBackToItsEntry) {
   struct Row {
     CoordKind kind;
     std::string PlotSettings::*text;
-    int entry;
   };
-  for (Row row : {Row{CoordKind::rectangular, &PlotSettings::f_of_x, 2}, Row{CoordKind::polar, &PlotSettings::f_of_t, 2},
-                  Row{CoordKind::parametric, &PlotSettings::f_of_t, 2},
-                  Row{CoordKind::parametric, &PlotSettings::g_of_t, 3}}) {
+  for (Row row : {Row{CoordKind::rectangular, &PlotSettings::f_of_x}, Row{CoordKind::polar, &PlotSettings::f_of_t},
+                  Row{CoordKind::parametric, &PlotSettings::f_of_t}, Row{CoordKind::parametric, &PlotSettings::g_of_t}}) {
     PlotSettings s = settings_2d(row.kind);
     s.*row.text = "()";
     s.color_mode = ColorMode::same;
     const Dispatched run = dispatch(s);
     EXPECT_EQ(run.stage, Stage::form_2d_after_error);
-    EXPECT_EQ(run.ctx->form.entry, row.entry);
+    EXPECT_TRUE(SettingRef::of(form_entry_2d(row.kind, run.ctx->form.entry)) == SettingRef(row.text));
     ASSERT_TRUE(run.shown);
     EXPECT_EQ(text_row(*run.shown, 2).substr(0, 20), "error in function() ");
     EXPECT_EQ(run.ctx->settings.*row.text, "()");

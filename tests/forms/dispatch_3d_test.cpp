@@ -11,10 +11,13 @@
 #include "forms/dispatch_3d.hpp"
 #include "forms/form_2d.hpp"
 #include "forms/form_3d.hpp"
+#include "forms/form_3d_layout.hpp"
 #include "support/key_feeder.hpp"
 
 namespace zylo {
 namespace {
+
+using P = PlotSettings;
 
 PlotSettings settings_3d(CoordKind kind) {
   PlotSettings s;
@@ -25,7 +28,7 @@ PlotSettings settings_3d(CoordKind kind) {
 
 struct Checked {
   Stage stage;
-  int entry;
+  SettingRef selected;  // the setting of the entry selected
   PlotSettings settings;
 };
 
@@ -40,19 +43,19 @@ Checked check(const PlotSettings& s) {
   if (stage == Stage::form_3d_current) {
     EXPECT_EQ(ctx.form.last_key, Key::none);
   }
-  return {stage, ctx.form.entry, ctx.settings};
+  return {stage, SettingRef::of(form_entry_3d(ctx.settings.coord_kind, ctx.form.entry)), ctx.settings};
 }
 
 using Change = std::function<void(PlotSettings&)>;
 
 // Every fault at once, then repaired one by one: each ESC selects the next entry.
-void expect_entries_in_order(PlotSettings s, const std::vector<std::pair<Change, int>>& faults,
+void expect_entries_in_order(PlotSettings s, const std::vector<std::pair<Change, SettingRef>>& faults,
                              const std::vector<Change>& repairs) {
   for (const auto& fault : faults) fault.first(s);
   for (size_t n = 0; n < faults.size(); ++n) {
     const Checked result = check(s);
     EXPECT_EQ(result.stage, Stage::form_3d_current) << "fault " << n + 1;
-    EXPECT_EQ(result.entry, faults[n].second) << "fault " << n + 1;
+    EXPECT_TRUE(result.selected == faults[n].second) << "fault " << n + 1;
     repairs[n](s);
   }
   EXPECT_EQ(check(s).stage, Stage::form_3d_start);
@@ -61,12 +64,12 @@ void expect_entries_in_order(PlotSettings s, const std::vector<std::pair<Change,
 TEST(Validate3d, RectangularChecksInOrder) {
   expect_entries_in_order(
       settings_3d(CoordKind::rectangular),
-      {{[](PlotSettings& s) { s.x_min = 1, s.x_max = 0; }, 11},
-       {[](PlotSettings& s) { s.y_min = 2, s.y_max = 2; }, 13},
-       {[](PlotSettings& s) { s.z_max = -1; }, 15},
-       {[](PlotSettings& s) { s.t_max = s.t_min; }, 21},
-       {[](PlotSettings& s) { s.t_count = 0.5; }, 25},
-       {[](PlotSettings& s) { s.u_lines = 0.5f; }, 23}},
+      {{[](PlotSettings& s) { s.x_min = 1, s.x_max = 0; }, &P::x_min},
+       {[](PlotSettings& s) { s.y_min = 2, s.y_max = 2; }, &P::y_min},
+       {[](PlotSettings& s) { s.z_max = -1; }, &P::z_min},
+       {[](PlotSettings& s) { s.t_max = s.t_min; }, &P::t_min},
+       {[](PlotSettings& s) { s.t_count = 0.5; }, &P::t_count},
+       {[](PlotSettings& s) { s.u_lines = 0.5f; }, &P::u_lines}},
       {[](PlotSettings& s) { s.x_min = 0, s.x_max = 1; },
        [](PlotSettings& s) { s.y_min = 0, s.y_max = 1; },
        [](PlotSettings& s) { s.z_max = 1; },
@@ -78,15 +81,15 @@ TEST(Validate3d, RectangularChecksInOrder) {
 TEST(Validate3d, ParametricChecksInOrder) {
   expect_entries_in_order(
       settings_3d(CoordKind::parametric),
-      {{[](PlotSettings& s) { s.x_max = s.x_min; }, 11},
-       {[](PlotSettings& s) { s.y_max = s.y_min; }, 13},
-       {[](PlotSettings& s) { s.z_max = s.z_min; }, 15},
-       {[](PlotSettings& s) { s.t_max = s.t_min; }, 21},
-       {[](PlotSettings& s) { s.t_count = 0; }, 25},
-       {[](PlotSettings& s) { s.u_lines = 0; }, 23},
-       {[](PlotSettings& s) { s.u_max = s.u_min; }, 17},
-       {[](PlotSettings& s) { s.v_max = s.v_min; }, 19},
-       {[](PlotSettings& s) { s.v_lines = -3; }, 24}},
+      {{[](PlotSettings& s) { s.x_max = s.x_min; }, &P::x_min},
+       {[](PlotSettings& s) { s.y_max = s.y_min; }, &P::y_min},
+       {[](PlotSettings& s) { s.z_max = s.z_min; }, &P::z_min},
+       {[](PlotSettings& s) { s.t_max = s.t_min; }, &P::t_min},
+       {[](PlotSettings& s) { s.t_count = 0; }, &P::t_count},
+       {[](PlotSettings& s) { s.u_lines = 0; }, &P::u_lines},
+       {[](PlotSettings& s) { s.u_max = s.u_min; }, &P::u_min},
+       {[](PlotSettings& s) { s.v_max = s.v_min; }, &P::v_min},
+       {[](PlotSettings& s) { s.v_lines = -3; }, &P::v_lines}},
       {[](PlotSettings& s) { s.x_max = -1; },  // reversed limits pass here
        [](PlotSettings& s) { s.y_max = -1; },
        [](PlotSettings& s) { s.z_max = -1; },
@@ -99,27 +102,29 @@ TEST(Validate3d, ParametricChecksInOrder) {
 }
 
 TEST(Validate3d, ChecksThatApplyOnlyToWhatIsDrawn) {
-  struct Row { const char* what; CoordKind kind; Change change; Stage stage; int entry; };
+  struct Row { const char* what; CoordKind kind; Change change; Stage stage; SettingRef selects = {}; };
   const Row rows[] = {
       {"no curve: t unchecked", CoordKind::rectangular,
        [](PlotSettings& s) { s.draw_curve = false; s.t_max = s.t_min; s.t_count = 0; },
-       Stage::form_3d_start, 1},
+       Stage::form_3d_start},
       {"no surface: u, v unchecked", CoordKind::parametric,
        [](PlotSettings& s) { s.draw_surface = false; s.u_max = s.u_min; s.v_lines = 0; },
-       Stage::form_3d_start, 1},
+       Stage::form_3d_start},
       {"u_lines checked without a surface", CoordKind::parametric,
-       [](PlotSettings& s) { s.draw_surface = false; s.u_lines = 0; }, Stage::form_3d_current, 23},
+       [](PlotSettings& s) { s.draw_surface = false; s.u_lines = 0; }, Stage::form_3d_current, &P::u_lines},
       {"rectangular: v unchecked", CoordKind::rectangular,
-       [](PlotSettings& s) { s.v_max = s.v_min; s.v_lines = 0; }, Stage::form_3d_start, 1},
+       [](PlotSettings& s) { s.v_max = s.v_min; s.v_lines = 0; }, Stage::form_3d_start},
       {"rectangular: x reversed", CoordKind::rectangular,
-       [](PlotSettings& s) { s.x_min = 1; s.x_max = 0; }, Stage::form_3d_current, 11},
+       [](PlotSettings& s) { s.x_min = 1; s.x_max = 0; }, Stage::form_3d_current, &P::x_min},
   };
   for (const Row& row : rows) {
     PlotSettings s = settings_3d(row.kind);
     row.change(s);
     const Checked result = check(s);
     EXPECT_EQ(result.stage, row.stage) << row.what;
-    EXPECT_EQ(result.entry, row.entry) << row.what;
+    if (row.stage == Stage::form_3d_current) {
+      EXPECT_TRUE(result.selected == row.selects) << row.what;
+    }
   }
 }
 
@@ -175,7 +180,7 @@ TEST(Validate3d, QuitAndReturnToMenuComeBeforeTheChecks) {
   s.quit = true;
   const Checked quit = check(s);
   EXPECT_EQ(quit.stage, Stage::ended);
-  EXPECT_EQ(quit.entry, 1);
+  EXPECT_TRUE(quit.selected == SettingRef(&P::f_of_x)) << "entry 1";
   s.quit = false;
   s.return_to_menu = true;
   const Checked menu = check(s);
@@ -189,13 +194,10 @@ TEST(Validate3d, UnreadableTextWaitsForAKeyAndGoesBackToItsEntry) {
   struct Row {
     CoordKind kind;
     std::string PlotSettings::*text;
-    int entry;
   };
-  for (Row row : {Row{CoordKind::parametric, &PlotSettings::f_of_uv, 1},
-                  Row{CoordKind::parametric, &PlotSettings::h_of_uv, 3},
-                  Row{CoordKind::parametric, &PlotSettings::g_of_t, 6},
-                  Row{CoordKind::rectangular, &PlotSettings::f_of_x, 1},
-                  Row{CoordKind::rectangular, &PlotSettings::h_of_t, 7}}) {
+  for (Row row : {Row{CoordKind::parametric, &PlotSettings::f_of_uv}, Row{CoordKind::parametric, &PlotSettings::h_of_uv},
+                  Row{CoordKind::parametric, &PlotSettings::g_of_t}, Row{CoordKind::rectangular, &PlotSettings::f_of_x},
+                  Row{CoordKind::rectangular, &PlotSettings::h_of_t}}) {
     ProgramContext ctx;
     testing::KeyFeeder keys({char_key('a')});
     ctx.screen.host = &keys;
@@ -204,7 +206,7 @@ TEST(Validate3d, UnreadableTextWaitsForAKeyAndGoesBackToItsEntry) {
     s.*row.text = "()";
     EXPECT_EQ(plot_3d_from_settings(ctx, s), Stage::form_3d_after_error);
     EXPECT_EQ(keys.used(), 1u) << "one key after the message";
-    EXPECT_EQ(ctx.form.entry, row.entry);
+    EXPECT_TRUE(SettingRef::of(form_entry_3d(row.kind, ctx.form.entry)) == SettingRef(row.text));
     EXPECT_EQ(ctx.screen.info.mode, 9);
     EXPECT_EQ(text_row(ctx.screen, 1).substr(0, 29), "Wait while I think...........");
     EXPECT_EQ(cell_at(ctx.screen, 1, 1).fg, 8);
