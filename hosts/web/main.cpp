@@ -8,6 +8,7 @@
 // zylometra-snap reads a script (hosts/page_link.hpp). One that is cut short,
 // changed, too long or unreadable is said in one line under the display, and
 // the program starts without it.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "hosts/page_link.hpp"
 #include "hosts/script.hpp"
 #include "hosts/setup_file.hpp"
+#include "hosts/warm_up.hpp"
 #include "hosts/web/page_host.hpp"
 
 #include <emscripten.h>
@@ -67,10 +69,31 @@ std::string type_address_setup(zylo::PageHost& host) {
   return "";
 }
 
+// Types the warm-up script; it quits the program at its end (a test holds
+// it to that), and ESC after it would only lead there too.
+class WarmUpHost : public zylo::KeyHost {
+ public:
+  explicit WarmUpHost(std::vector<zylo::Key> keys) : keys_(std::move(keys)) {}
+  void idle(zylo::Screen& s) override { s.keys.push_back(next_ < keys_.size() ? keys_[next_++] : zylo::Key::esc); }
+
+ private:
+  std::vector<zylo::Key> keys_;
+  std::size_t next_ = 0;
+};
+
+// The warm-up run (hosts/warm_up.hpp), in a program of its own.
+void warm_up() {
+  WarmUpHost host(zylo::parse_script(zylo::kWarmUpScript).script.keys);
+  auto ctx = std::make_unique<zylo::ProgramContext>();
+  ctx->screen.host = &host;
+  zylo::run_program(*ctx);
+}
+
 }  // namespace
 
 int main() {
   zylo::PageHost host;
+  host.warm_up_with(warm_up);
   const std::string address_problem = type_address_setup(host);
   if (!address_problem.empty()) host.show_notice(address_problem);
   for (;;) {

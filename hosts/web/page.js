@@ -393,7 +393,7 @@ Module.zylometraPage = (function () {
   window.zylometra = {
     state: function () {
       return { waits: waits, waiting: waiting, queued: queued.length, firstFrameMs: firstFrameMs,
-               memoryBytes: HEAP8.buffer.byteLength };
+               memoryBytes: typeof HEAP8 === 'undefined' ? 0 : HEAP8.buffer.byteLength };
     },
     // Attribute numbers and colours (0xRRGGBB) of the display at the last key
     // wait, as picture files show it (blinking text visible, no cursor).

@@ -180,6 +180,10 @@ void PageHost::idle(Screen& s) {
   }
   if (hand_next_key(s)) return;
   keep_work();
+  if (warm_up_) {
+    present(s);
+    std::exchange(warm_up_, nullptr)();
+  }
   note_wait(s);
   for (;;) {
     present(s);

@@ -54,6 +54,8 @@ class PageHost : public KeyHost {
 
   // Keys handed to the program before any from the page.
   void type_ahead(std::vector<Key> keys);
+  // Run once after the first frame, while the user looks at it (hosts/warm_up.hpp).
+  void warm_up_with(std::function<void()> warm_up) { warm_up_ = std::move(warm_up); }
   // What F2 shares: the set-up script of the program as it stands.
   void share_setups_from(std::function<std::string()> setup_script) { setup_script_ = std::move(setup_script); }
 
@@ -87,6 +89,7 @@ class PageHost : public KeyHost {
 
   std::deque<PageEvent> pending_;
   std::function<std::string()> setup_script_;
+  std::function<void()> warm_up_;  // until it has run
   double last_breath_ms_ = 0;  // when typing ahead last let the page take its events
   std::string kept_setup_;  // the set-up script the address holds
   std::string default_setup_;  // the set-up script of every default: the address holds none
