@@ -38,6 +38,9 @@ apt_install build-essential cmake ninja-build pkg-config \
 apt_install libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libmpfr-dev \
   clang libclang-rt-14-dev \
   xvfb xdotool imagemagick procps python3 python3-xlib
+# The core X fonts that the window's message boxes are drawn with, for the
+# tests' Xvfb (a desktop's X server has them).
+apt_install xfonts-base x11-utils
 # The SVG pictures are rendered by a real SVG renderer and held against the PNGs.
 apt_install librsvg2-bin fonts-dejavu-core
 # The install check's desktop-entry validator, MIME database tools and

@@ -33,7 +33,8 @@ cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
 for extra in tests/install.sh tests/window/session.sh tests/window/screenshot.sh tests/window/lesson.sh \
-             tests/window/edges.sh tests/web/run.sh fuzz/ci.sh; do
+             tests/window/edges.sh tests/window/message_box.sh \
+             tests/web/run.sh fuzz/ci.sh; do
   begin "$extra"
   sh "$extra"
 done

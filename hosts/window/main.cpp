@@ -11,8 +11,10 @@
 // nothing here. A lesson of steps is typed ahead to its first step, then
 // Page Down and Page Up step it and every other key is the user's own
 // (hosts/lesson_keys.hpp). A script that cannot be read is refused before the
-// window opens: one line on standard error, exit status 2; a lesson file cut
-// short opens nothing of it, and says so.
+// window opens: one line on standard error, exit status 2, and for a file a
+// message box that says why (a double click shows no standard error); a
+// lesson file cut short opens nothing of it, and says so. Only a regular file
+// is opened: a FIFO, a device or a folder is refused without waiting on it.
 //
 // The lesson so far is kept in the state folder (hosts/lesson_state.hpp)
 // whenever a graph is finished and when the program ends, however it ends:
@@ -34,6 +36,7 @@
 #include "hosts/lesson_keys.hpp"
 #include "hosts/lesson_state.hpp"
 #include "hosts/script_file.hpp"
+#include "hosts/window/lesson_refusal.hpp"
 #include "hosts/window/window_host.hpp"
 
 namespace {
@@ -77,6 +80,7 @@ struct Opening {
   std::shared_ptr<const zylo::Script> lesson;
   zylo::LessonStart start = zylo::LessonStart::first_step;
   std::string notice;
+  std::string refusal;  // for a lesson file that cannot be opened: what its message box says
 };
 
 std::string load_opening(const Arguments& args, const std::optional<std::filesystem::path>& state_file,
@@ -93,11 +97,15 @@ std::string load_opening(const Arguments& args, const std::optional<std::filesys
     loaded = zylo::load_script(std::nullopt, source);
     opening.start = zylo::LessonStart::last_step;
   } else if (args.script.given()) {
-    loaded = zylo::load_script(args.script.keys, args.script.script_file.value_or(""));
+    loaded = zylo::load_script(args.script.keys, args.script.script_file.value_or(""), zylo::SpecialFiles::refuse);
   } else {
     return "";
   }
-  if (!loaded.problem.empty()) return loaded.problem;
+  if (!loaded.problem.empty()) {
+    if (args.script.script_file && source != zylo::kStandardInputName)
+      opening.refusal = zylo::lesson_refusal_sentence(loaded, source);
+    return loaded.problem;
+  }
   if (loaded.script.cut_short()) {
     opening.notice = zylo::incomplete_lesson_message(source);
     return "";
@@ -120,7 +128,11 @@ int main(int argc, char** argv) {
   const std::optional<std::filesystem::path> state_file =
       zylo::last_lesson_file(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   Opening opening;
-  if (const std::string problem = load_opening(args, state_file, opening); !problem.empty()) return fail(2, problem);
+  if (const std::string problem = load_opening(args, state_file, opening); !problem.empty()) {
+    fail(2, problem);
+    if (!opening.refusal.empty()) zylo::show_lesson_refusal(opening.refusal);
+    return 2;
+  }
   if (!opening.notice.empty()) std::fprintf(stderr, "zylometra: %s\n", opening.notice.c_str());
 
   std::string error;

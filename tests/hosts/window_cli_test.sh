@@ -8,6 +8,9 @@ set -u
 program=$1
 manual=$2
 . "$(dirname "$0")/gnu_options.sh"
+# No desktop, even when the tester has one: a refused lesson file would show
+# its message box there and wait for it to be dismissed.
+unset DISPLAY WAYLAND_DISPLAY
 
 check_gnu_options "$program" zylometra "$manual"
 

@@ -57,16 +57,19 @@ def wait_until_idle(program, seconds=60):
 
 
 def script_limit_case(work):
-    """zylometra FILE types a script ahead: one past 16 MiB, or /dev/zero, is refused at once."""
+    """zylometra FILE types a script ahead: one past 16 MiB, or /dev/zero, is refused at once (without a
+    display here: the message box it also shows is window_message_box.py's)."""
     over = os.path.join(work, "over.keys")
     with open(over, "wb") as f:
         f.write(b"x" * (16 * 1024 * 1024 + 1))
-    for script in (over, "/dev/zero"):
+    env = dict(ENV)
+    env.pop("DISPLAY")
+    for script, reason in ((over, "larger than 16 MiB"), ("/dev/zero", "is a device")):
         started = time.time()
-        done = subprocess.run([os.path.abspath(WINDOW_BINARY), script], env=ENV, capture_output=True, text=True,
+        done = subprocess.run([os.path.abspath(WINDOW_BINARY), script], env=env, capture_output=True, text=True,
                               timeout=20)
         lines = done.stderr.splitlines()
-        check(done.returncode == 2 and len(lines) == 1 and "larger than 16 MiB" in lines[0],
+        check(done.returncode == 2 and len(lines) == 1 and reason in lines[0],
               "%s is refused with status 2 and one line in %.1f s: %s" % (script, time.time() - started, lines))
 
 
