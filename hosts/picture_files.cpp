@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "hosts/print_raster.hpp"
 #include "hosts/sharp_scale.hpp"
 #include "hosts/svg_picture.hpp"
 
@@ -176,7 +177,12 @@ FrameView picture_view(const Screen& s, IndexedFrame& rendered) {
 
 namespace {
 
+// A print is drawn from its vectors, at one pixel a picture unit, whatever the size asked.
 std::vector<std::uint8_t> png_of(const Screen& s, const FrameView& frame, PngSize size, Rendition rendition) {
+  if (rendition == Rendition::print) {
+    const RgbRaster raster = rasterize(vector_picture(s, Rendition::print));
+    return encode_rgb_png(raster.pixels, raster.width, raster.height);
+  }
   const std::array<std::uint32_t, 16> colours = picture_colours(s, rendition);
   if (size == PngSize::native) return encode_png(frame, colours);
   const IndexedFrame copy{frame.width, frame.height, {frame.pixels.begin(), frame.pixels.end()}};
@@ -199,7 +205,7 @@ void encode_picture(const Screen& s, const PictureOptions& options, EncodedPictu
   const FrameView frame = picture_view(s, out.rendered);
   out.png = png_of(s, frame, options.png, options.rendition);
   if (out.png.empty()) out.problem = "cannot encode the picture as PNG";
-  if (options.svg) out.svg = encode_svg(s, picture_colours(s, options.rendition));
+  if (options.svg) out.svg = encode_svg(s, options.rendition);
   out.pgm_header = pgm_header(frame);
   out.pixels = frame.pixels;
   out.text_grid = text_grid_file(s);

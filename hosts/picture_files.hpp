@@ -67,7 +67,8 @@ struct PictureOptions {
   Rendition rendition = Rendition::screen;
 };
 
-// NAME.png as the options ask: native size in palette colours, or as shown.
+// NAME.png as the options ask: native size in palette colours, or as shown;
+// a print is rasterized from the print's vectors at its own size.
 std::vector<std::uint8_t> picture_png(const Screen& s, PngSize size, Rendition rendition);
 
 // The files of a picture, NAME.png, NAME.svg (when asked), NAME.pgm, NAME.txt

@@ -1,342 +1,270 @@
 // SPDX-License-Identifier: MIT
-// Writing the display as SVG.
+// Writing the vector drawing as SVG.
 #include "hosts/svg_picture.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <string_view>
-#include <vector>
-
-#include "screen/circle_pixels.hpp"
 
 namespace zylo {
 
 namespace {
 
-// Where text sits in its cell, in display pixels, for the cell heights of the
-// fonts: the font size and the baseline below the cell's top. Chosen so the
-// letters cover what the console font's glyphs cover.
-struct TextMetrics {
-  int cell_height;
-  double font_size;
-  double baseline;
-  double stretch;  // widening of the letters, so they fill the cell as the console font does
-};
-constexpr TextMetrics kTextMetrics[] = {
-    {14, 12.0, 11.0, 1.05},
-    {8, 9.0, 6.8, 1.5},
-};
-constexpr const char* kFontFamily = "DejaVu Sans Mono, monospace";
-
-const TextMetrics& text_metrics(int cell_height) {
-  for (const TextMetrics& metrics : kTextMetrics)
-    if (metrics.cell_height == cell_height) return metrics;
-  return kTextMetrics[0];
-}
-
 class SvgWriter {
  public:
-  explicit SvgWriter(const std::array<std::uint32_t, 16>& colours) : colours_(colours) {}
-  std::string& out() { return out_; }
+  explicit SvgWriter(const VectorPicture& picture) : picture_(picture) {}
 
-  // Appends printf-formatted text (short pieces: an element at most).
-  __attribute__((format(printf, 2, 3))) void put(const char* format, ...) {
-    char buffer[256];
-    va_list args;
-    va_start(args, format);
-    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    if (length > 0) out_.append(buffer, static_cast<size_t>(std::min<int>(length, sizeof buffer - 1)));
+  std::string write() {
+    put_header();
+    for (const VectorItem& item : picture_.items) put_item(item);
+    close_group();
+    close_part();
+    out_ += "</g>\n</svg>\n";
+    return std::move(out_);
   }
+
+ private:
   void put(std::string_view text) { out_ += text; }
 
-  // "#rrggbb" of an attribute.
-  const char* colour(int attribute) {
-    std::snprintf(colour_, sizeof colour_, "#%06x", static_cast<unsigned>(colours_[attribute & 15] & 0xFFFFFF));
-    return colour_;
+  // A length or coordinate: at most two decimals, none when it is whole.
+  void number(double value) {
+    const double rounded = std::round(value * 100) / 100;
+    char buffer[48];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.2f", rounded == 0 ? 0.0 : rounded);
+    std::string_view text(buffer, static_cast<size_t>(std::clamp(length, 0, int(sizeof buffer) - 1)));
+    while (!text.empty() && text.back() == '0') text.remove_suffix(1);
+    if (!text.empty() && text.back() == '.') text.remove_suffix(1);
+    out_ += text;
   }
 
- private:
-  const std::array<std::uint32_t, 16>& colours_;
-  std::string out_;
-  char colour_[8]{};
-};
-
-// The characters of a text run, escaped for XML. Characters XML cannot hold
-// (control codes) become spaces: their cell keeps its place on the grid.
-void put_text_characters(SvgWriter& svg, const std::vector<unsigned char>& chars) {
-  for (unsigned char ch : chars) {
-    if (ch == '&') svg.put("&amp;");
-    else if (ch == '<') svg.put("&lt;");
-    else if (ch == '>') svg.put("&gt;");
-    else if (ch < 32 || ch == 127) svg.put(" ");
-    else if (ch >= 128) svg.put("&#x%02x;", static_cast<unsigned>(ch));  // Latin-1
-    else svg.put(std::string_view(reinterpret_cast<const char*>(&ch), 1));
+  void attribute(const char* name, double value) {
+    out_ += ' ';
+    out_ += name;
+    out_ += "=\"";
+    number(value);
+    out_ += '"';
   }
-}
 
-bool all_blank(const std::vector<unsigned char>& chars) {
-  for (unsigned char ch : chars)
-    if (ch != ' ' && ch != 0) return false;
-  return true;
-}
-
-// One row of text cells from column x (pixels), one cell `cell_width` wide each.
-void put_text_run(SvgWriter& svg, int x, int y, int cell_width, int cell_height, int color,
-                  const std::vector<unsigned char>& chars) {
-  if (all_blank(chars)) return;
-  const TextMetrics& metrics = text_metrics(cell_height);
-  svg.put("<g fill=\"%s\" transform=\"scale(%.3f 1)\">", svg.colour(color), metrics.stretch);
-  for (size_t i = 0; i < chars.size(); ++i) {
-    if (chars[i] == ' ') continue;
-    svg.put("<text x=\"%.2f\" y=\"%.1f\">", (x + static_cast<int>(i) * cell_width) / metrics.stretch,
-            y + metrics.baseline);
-    put_text_characters(svg, {chars[i]});
-    svg.put("</text>");
+  void colour(const char* name, std::uint32_t rgb) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, " %s=\"#%06x\"", name, static_cast<unsigned>(rgb & 0xFFFFFF));
+    out_ += buffer;
   }
-  svg.put("</g>\n");
-}
 
-void put_rect(SvgWriter& svg, int x, int y, int width, int height, int color) {
-  svg.put("<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"%s\"/>\n", x, y, width, height,
-          svg.colour(color));
-}
-
-// The vertices of a polyline that follows the display's pixels: each
-// segment is walked as the display draws it (Bresenham, both ends included)
-// and a vertex is kept wherever the step changes, so a straight run of
-// pixels is one straight piece and a staircase keeps its steps.
-class PixelPath {
- public:
-  explicit PixelPath(SvgWriter& svg) : svg_(svg) {}
-
-  void line(RecordVertex from, RecordVertex to) {
-    long x = from.x, y = from.y;
-    const long x2 = to.x, y2 = to.y;
-    const long dx = std::labs(x2 - x), dy = -std::labs(y2 - y);
-    const long step_x = x < x2 ? 1 : -1, step_y = y < y2 ? 1 : -1;
-    long error = dx + dy;
-    visit(x, y);
-    while (x != x2 || y != y2) {
-      const long twice = 2 * error;
-      if (twice >= dy) { error += dy; x += step_x; }
-      if (twice <= dx) { error += dx; y += step_y; }
-      visit(x, y);
+  void put_header() {
+    put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"");
+    if (picture_.width_mm > 0) {
+      out_ += " width=\"";
+      number(picture_.width_mm);
+      out_ += "mm\" height=\"";
+      number(picture_.width_mm * picture_.height / picture_.width);
+      out_ += "mm\"";
+    } else {
+      attribute("width", picture_.width);
+      attribute("height", picture_.height);
     }
+    put(" viewBox=\"0 0 ");
+    number(picture_.width);
+    put(" ");
+    number(picture_.height);
+    put("\">\n");
+    put_clip_paths();
+    put("<rect");
+    attribute("width", picture_.width);
+    attribute("height", picture_.height);
+    colour("fill", picture_.background);
+    put("/>\n<g fill=\"none\" font-family=\"");
+    put(kVectorFontFamily);
+    put(", monospace\" font-weight=\"bold\" xml:space=\"preserve\">\n");
   }
 
-  void finish() {
-    if (count_ > 0) put(last_x_, last_y_);
+  void put_clip_paths() {
+    if (picture_.clips.empty()) return;
+    put("<defs>\n");
+    for (size_t i = 0; i < picture_.clips.size(); ++i) {
+      const VectorRect& clip = picture_.clips[i];
+      put("<clipPath id=\"c" + std::to_string(i + 1) + "\"><rect");
+      attribute("x", clip.x);
+      attribute("y", clip.y);
+      attribute("width", clip.width);
+      attribute("height", clip.height);
+      put("/></clipPath>\n");
+    }
+    put("</defs>\n");
   }
 
-  // A pixel of the path: the previous one becomes a vertex if the step turns there.
-  void visit(long x, long y) {
-    if (count_ > 0 && x == last_x_ && y == last_y_) return;
-    const long step_x = x - last_x_, step_y = y - last_y_;
-    if (count_ == 0) put(x, y);
-    else if (count_ > 1 && (step_x != step_x_ || step_y != step_y_)) put(last_x_, last_y_);
-    if (count_ > 0) step_x_ = step_x, step_y_ = step_y;
-    last_x_ = x, last_y_ = y;
-    ++count_;
-  }
-
- private:
-  // The first vertex absolute (pixel centres), the others as steps from
-  // the one before: a path of small numbers.
-  void put(long x, long y) {
-    if (written_) svg_.put(" %ld %ld", x - put_x_, y - put_y_);
-    else svg_.put("M%ld.5 %ld.5l", x, y);
-    put_x_ = x, put_y_ = y;
-    written_ = true;
-  }
-
-  SvgWriter& svg_;
-  long last_x_ = 0, last_y_ = 0, step_x_ = 0, step_y_ = 0;
-  long put_x_ = 0, put_y_ = 0;
-  long count_ = 0;
-  bool written_ = false;
-};
-
-void put_polyline(SvgWriter& svg, const DrawRecord& record, const RecordedShape& shape) {
-  const std::uint32_t first = shape.first, last = shape.first + shape.count - 1;
-  if (shape.count == 1) return put_rect(svg, record.vertices[first].x, record.vertices[first].y, 1, 1, shape.color);
-  svg.put("<path stroke=\"%s\" d=\"", svg.colour(shape.color));
-  PixelPath path(svg);
-  // Each line walked the way the display drew it; a backward polyline from its end.
-  if (shape.backward) {
-    for (std::uint32_t i = last; i > first; --i) path.line(record.vertices[i], record.vertices[i - 1]);
-  } else {
-    for (std::uint32_t i = first; i < last; ++i) path.line(record.vertices[i], record.vertices[i + 1]);
-  }
-  path.finish();
-  svg.put("\"/>\n");
-}
-
-struct Pixel {
-  long x, y;
-  bool operator==(const Pixel&) const = default;
-};
-
-bool adjacent(Pixel a, Pixel b) { return std::labs(a.x - b.x) <= 1 && std::labs(a.y - b.y) <= 1; }
-
-// An ellipse through the pixels the display drew for it, in order around the
-// centre: one closed path, or one open path per arc where the screen cut it.
-void put_circle(SvgWriter& svg, const Screen& s, const RecordedShape& shape) {
-  std::vector<Pixel> pixels;
-  for_each_circle_pixel(shape.x, shape.y, shape.rx, shape.ry, s.info.width_px, s.info.height_px,
-                        [&](long x, long y) { pixels.push_back(Pixel{x, y}); });
-  auto angle = [&](Pixel p) {
-    return std::atan2((p.y - shape.y) / std::max(shape.ry, 0.5), (p.x - shape.x) / std::max(shape.rx, 0.5));
+  // Items are written in groups: the part, then the clip, then the stroke
+  // and the plot their lines share.
+  struct Group {
+    bool open = false;
+    bool nested = false;  // a clip outside a transformed group: clips are in the user space of their group
+    VectorKind kind = VectorKind::rect;
+    std::uint16_t style = 0, clip = 0, plot = 0;
+    std::uint32_t colour = 0;
   };
-  std::sort(pixels.begin(), pixels.end(), [&](Pixel a, Pixel b) { return angle(a) < angle(b); });
-  pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
-  if (pixels.empty()) return;
-  // Start where the outline has a gap, so an arc is never split at the seam.
-  size_t start = 0;
-  for (size_t i = 0; i < pixels.size(); ++i)
-    if (!adjacent(pixels[i], pixels[(i + pixels.size() - 1) % pixels.size()])) start = i;
-  std::rotate(pixels.begin(), pixels.begin() + start, pixels.end());
-  const bool closed = adjacent(pixels.front(), pixels.back()) && pixels.size() > 2;
-  for (size_t i = 0; i < pixels.size();) {
-    svg.put("<path stroke=\"%s\" d=\"", svg.colour(shape.color));
-    PixelPath path(svg);
-    path.visit(pixels[i].x, pixels[i].y);
-    for (++i; i < pixels.size() && adjacent(pixels[i - 1], pixels[i]); ++i) path.visit(pixels[i].x, pixels[i].y);
-    path.finish();
-    svg.put(closed ? "z\"/>\n" : "\"/>\n");
+
+  void close_group() {
+    if (group_.open) put(group_.nested ? "</g></g>\n" : "</g>\n");
+    group_.open = false;
   }
-}
 
-// Glyphs drawn one after the other along a row, in one colour, make one run.
-bool continues_run(const RecordedShape& run_start, const RecordedShape& last, const RecordedShape& next) {
-  return next.kind == ShapeKind::glyph && next.color == run_start.color && next.clip == run_start.clip &&
-         next.y == run_start.y && next.ry == run_start.ry && next.x == last.x + last.rx;
-}
+  void close_part() {
+    close_group();
+    if (part_open_) put("</g>\n");
+    part_open_ = false;
+  }
 
-// Writes shapes[at] and the glyphs that continue its run; returns the index after them.
-size_t put_shape(SvgWriter& svg, const Screen& s, const DrawRecord& record, size_t at) {
-  const RecordedShape& shape = record.shapes[at];
-  switch (shape.kind) {
-    case ShapeKind::polyline: put_polyline(svg, record, shape); break;
-    case ShapeKind::circle: put_circle(svg, s, shape); break;
-    case ShapeKind::cover: put_rect(svg, int(shape.x), int(shape.y), int(shape.rx), int(shape.ry), 0); break;
-    case ShapeKind::glyph: {
-      std::vector<unsigned char> chars{shape.glyph};
-      size_t next = at + 1;
-      for (; next < record.shapes.size() && continues_run(shape, record.shapes[next - 1], record.shapes[next]); ++next)
-        chars.push_back(record.shapes[next].glyph);
-      const int cell_width = int(shape.rx), cell_height = int(shape.ry);
-      put_rect(svg, int(shape.x), int(shape.y), cell_width * static_cast<int>(chars.size()), cell_height, 0);
-      put_text_run(svg, int(shape.x), int(shape.y), cell_width, cell_height, shape.color, chars);
-      return next;
+  void open_part(const VectorItem& item) {
+    if (item.part == part_ && (part_open_ || item.part == VectorPart::display)) return;
+    close_part();
+    part_ = item.part;
+    if (part_ == VectorPart::legend) {
+      put("<g id=\"legend\">\n");
+      part_open_ = true;
     }
   }
-  return at + 1;
-}
 
-void put_clip_paths(SvgWriter& svg, const DrawRecord& record) {
-  if (record.clips.empty()) return;
-  svg.put("<defs>\n");
-  for (size_t i = 0; i < record.clips.size(); ++i) {
-    const RecordRect& clip = record.clips[i];
-    svg.put("<clipPath id=\"c%zu\"><rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\"/></clipPath>\n", i + 1,
-            clip.x, clip.y, clip.width, clip.height);
+  bool stroked(VectorKind kind) { return kind == VectorKind::polyline || kind == VectorKind::ellipse; }
+
+  void open_group(const VectorItem& item) {
+    open_part(item);
+    const bool same_stroke = stroked(item.kind) && stroked(group_.kind) && item.style == group_.style;
+    const bool same_text = item.kind == VectorKind::text && group_.kind == VectorKind::text &&
+                           item.style == group_.style && item.colour == group_.colour;
+    const bool same_rect = item.kind == VectorKind::rect && group_.kind == VectorKind::rect;
+    if (group_.open && item.clip == group_.clip && item.plot == group_.plot && (same_stroke || same_text || same_rect))
+      return;
+    close_group();
+    const bool text = item.kind == VectorKind::text;
+    group_ = Group{true, text && item.clip, item.kind, item.style, item.clip, item.plot, item.colour};
+    put("<g");
+    if (picture_.width_mm > 0 && !text)
+      put(item.plot ? " class=\"plot-" + std::to_string(item.plot) + "\"" : std::string(" class=\"frame\""));
+    if (item.clip) put(" clip-path=\"url(#c" + std::to_string(item.clip) + ")\"");
+    if (group_.nested) put("><g");
+    if (stroked(item.kind)) put_stroke(picture_.strokes[item.style]);
+    if (item.kind == VectorKind::text) put_font(picture_.fonts[item.style], item.colour);
+    put(">\n");
   }
-  svg.put("</defs>\n");
-}
 
-// Every shape in order; shapes clipped alike are grouped under their clip.
-void put_record(SvgWriter& svg, const Screen& s, const DrawRecord& record) {
-  put_clip_paths(svg, record);
-  int open_clip = 0;
-  for (size_t at = 0; at < record.shapes.size();) {
-    const int clip = record.shapes[at].clip;
-    if (clip != open_clip) {
-      if (open_clip) svg.put("</g>\n");
-      if (clip) svg.put("<g clip-path=\"url(#c%d)\">\n", clip);
-      open_clip = clip;
+  void put_stroke(const VectorStroke& stroke) {
+    colour("stroke", stroke.colour);
+    attribute("stroke-width", stroke.width);
+    put(stroke.round ? " stroke-linecap=\"round\" stroke-linejoin=\"round\""
+                     : " stroke-linecap=\"square\" stroke-linejoin=\"round\"");
+    if (stroke.dash_count == 0) return;
+    put(" stroke-dasharray=\"");
+    for (int i = 0; i < stroke.dash_count; ++i) {
+      if (i) put(" ");
+      number(stroke.dash[i]);
     }
-    at = put_shape(svg, s, record, at);
+    put("\"");
   }
-  if (open_clip) svg.put("</g>\n");
-}
 
-// A record that was lost: the framebuffer's lit pixels as rectangles, runs of
-// one colour along a row merged with the same run on the rows below.
-void put_framebuffer(SvgWriter& svg, const Screen& s) {
-  struct OpenRun {
-    int x0, x1, y0, color;
-  };
-  std::vector<OpenRun> open, next;
-  const int width = s.info.width_px;
-  for (int y = 0; y <= s.info.height_px; ++y) {
-    next.clear();
-    size_t held = 0;
-    for (int x = 0; y < s.info.height_px && x < width;) {
-      const int color = pixel_at(s, x, y);
-      int end = x + 1;
-      while (end < width && pixel_at(s, end, y) == color) ++end;
-      if (color != 0) {
-        while (held < open.size() && open[held].x0 < x) {
-          const OpenRun& r = open[held++];
-          put_rect(svg, r.x0, r.y0, r.x1 - r.x0, y - r.y0, r.color);
+  void put_font(const VectorFont& font, std::uint32_t rgb) {
+    colour("fill", rgb);
+    attribute("font-size", font.size);
+    if (font.scale_x != 1 || font.scale_y != 1) {
+      char buffer[64];
+      std::snprintf(buffer, sizeof buffer, " transform=\"scale(%.6f %.6f)\"", font.scale_x, font.scale_y);
+      put(buffer);
+    }
+  }
+
+  void put_item(const VectorItem& item) {
+    open_group(item);
+    switch (item.kind) {
+      case VectorKind::rect:
+        put("<rect");
+        attribute("x", item.x);
+        attribute("y", item.y);
+        attribute("width", item.width);
+        attribute("height", item.height);
+        colour("fill", item.colour);
+        put("/>\n");
+        break;
+      case VectorKind::polyline: put_polyline(item); break;
+      case VectorKind::ellipse:
+        if (std::fabs(item.width - item.height) < 0.005) {
+          put("<circle");
+          attribute("cx", item.x);
+          attribute("cy", item.y);
+          attribute("r", item.width);
+        } else {
+          put("<ellipse");
+          attribute("cx", item.x);
+          attribute("cy", item.y);
+          attribute("rx", item.width);
+          attribute("ry", item.height);
         }
-        const bool same = held < open.size() && open[held].x0 == x && open[held].x1 == end && open[held].color == color;
-        next.push_back(same ? open[held++] : OpenRun{x, end, y, color});
-      }
-      x = end;
+        put("/>\n");
+        break;
+      case VectorKind::text: put_text(item); break;
     }
-    for (; held < open.size(); ++held) put_rect(svg, open[held].x0, open[held].y0, open[held].x1 - open[held].x0,
-                                                y - open[held].y0, open[held].color);
-    std::swap(open, next);
   }
-}
 
-// Text mode: cell backgrounds as rectangles, then the text in runs of one colour.
-void put_text_screen(SvgWriter& svg, const Screen& s) {
-  const int cell_height = s.info.cell_height_px, cell_width = 8;
-  for (int row = 1; row <= kTextRows; ++row) {
-    const int y = (row - 1) * cell_height;
-    for (int column = 1; column <= s.info.columns;) {
-      const int bg = cell_at(s, row, column).bg & 7;
-      int end = column + 1;
-      while (end <= s.info.columns && (cell_at(s, row, end).bg & 7) == bg) ++end;
-      if (bg != 0) put_rect(svg, (column - 1) * cell_width, y, (end - column) * cell_width, cell_height, bg);
-      column = end;
+  void put_polyline(const VectorItem& item) {
+    put("<polyline points=\"");
+    for (std::uint32_t i = 0; i < item.count; ++i) {
+      const VectorPoint& point = picture_.points[item.first + i];
+      if (i) put(" ");
+      number(point.x);
+      put(",");
+      number(point.y);
     }
-    for (int column = 1; column <= s.info.columns;) {
-      const int fg = cell_at(s, row, column).fg & 15;
-      std::vector<unsigned char> chars;
-      int end = column;
-      for (; end <= s.info.columns && (cell_at(s, row, end).fg & 15) == fg; ++end) chars.push_back(cell_at(s, row, end).ch);
-      put_text_run(svg, (column - 1) * cell_width, y, cell_width, cell_height, fg, chars);
-      column = end;
-    }
+    put("\"/>\n");
   }
-}
+
+  // A character escaped for XML. Characters XML cannot hold (control codes)
+  // become spaces: their cell keeps its place on the grid.
+  void put_character(unsigned char ch) {
+    if (ch == '&') put("&amp;");
+    else if (ch == '<') put("&lt;");
+    else if (ch == '>') put("&gt;");
+    else if (ch < 32 || ch == 127) put(" ");
+    else if (ch >= 128) {  // Latin-1
+      char buffer[12];
+      std::snprintf(buffer, sizeof buffer, "&#x%02x;", static_cast<unsigned>(ch));
+      put(buffer);
+    } else out_ += static_cast<char>(ch);
+  }
+
+  // Letters on the cell grid one element each; a run of a font without cells
+  // (the legend) as one line of text.
+  void put_text(const VectorItem& item) {
+    const VectorFont& font = picture_.fonts[item.style];
+    const std::string_view text(picture_.text.data() + item.first, item.count);
+    if (font.cell == 0) {
+      put("<text");
+      attribute("x", item.x / font.scale_x);
+      attribute("y", item.y / font.scale_y);
+      put(">");
+      for (unsigned char ch : text) put_character(ch);
+      put("</text>\n");
+      return;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == ' ' || text[i] == '\0') continue;
+      put("<text");
+      attribute("x", (item.x + double(i) * font.cell) / font.scale_x);
+      attribute("y", item.y / font.scale_y);
+      put(">");
+      put_character(static_cast<unsigned char>(text[i]));
+      put("</text>");
+    }
+    put("\n");
+  }
+
+  const VectorPicture& picture_;
+  std::string out_;
+  Group group_;
+  VectorPart part_ = VectorPart::display;
+  bool part_open_ = false;
+};
 
 }  // namespace
 
-std::string encode_svg(const Screen& s, const std::array<std::uint32_t, 16>& colours) {
-  SvgWriter svg(colours);
-  svg.put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-  svg.put("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%d\" height=\"%d\" "
-          "viewBox=\"0 0 %d %d\">\n",
-          kShownWidth, kShownHeight, kShownWidth, kShownHeight);
-  svg.put("<rect width=\"%d\" height=\"%d\" fill=\"%s\"/>\n", kShownWidth, kShownHeight, svg.colour(0));
-  const TextMetrics& metrics = text_metrics(s.info.cell_height_px);
-  svg.put("<g transform=\"scale(%.6f %.6f)\" fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\" "
-          "stroke-linejoin=\"round\" font-family=\"%s\" font-size=\"%.1f\" font-weight=\"bold\" "
-          "xml:space=\"preserve\">\n",
-          double(kShownWidth) / s.info.width_px, double(kShownHeight) / s.info.height_px, kFontFamily,
-          metrics.font_size);
-  if (!s.info.graphics) put_text_screen(svg, s);
-  else if (s.record.lost) put_framebuffer(svg, s);
-  else put_record(svg, s, s.record);
-  svg.put("</g>\n</svg>\n");
-  return std::move(svg.out());
-}
+std::string encode_svg(const VectorPicture& picture) { return SvgWriter(picture).write(); }
 
 }  // namespace zylo

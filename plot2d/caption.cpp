@@ -12,4 +12,13 @@ void write_caption(Screen& s, std::string_view text, LineEnd line_end) {
   if (line_end == LineEnd::end && s.cursor_row < kTextRows) print_text(s, "", LineEnd::end);
 }
 
+std::string plot_caption(const PlotSettings& s, CoordKind kind) {
+  switch (kind) {
+    case CoordKind::rectangular: return "f(x) = " + s.f_of_x + " ";
+    case CoordKind::polar: return "f(x) = " + s.f_of_t + " ";
+    case CoordKind::parametric: return "x = " + s.f_of_t + "; y = " + s.g_of_t;
+  }
+  return {};
+}
+
 }  // namespace zylo

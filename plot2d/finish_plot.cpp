@@ -32,16 +32,6 @@ void save_plot_picture(const PlotParts& plot, CoordKind kind) {
   picture.bottom_row = kBottomBandFirstRow;
 }
 
-// Rectangular and polar graphs both say "f(x) = ", with the text as translated.
-std::string caption(const PlotSettings& s, CoordKind kind) {
-  switch (kind) {
-    case CoordKind::rectangular: return "f(x) = " + s.f_of_x + " ";
-    case CoordKind::polar: return "f(x) = " + s.f_of_t + " ";
-    case CoordKind::parametric: return "x = " + s.f_of_t + "; y = " + s.g_of_t;
-  }
-  return {};
-}
-
 }  // namespace
 
 void finish_plot(const PlotParts& plot, CoordKind kind) {
@@ -49,7 +39,7 @@ void finish_plot(const PlotParts& plot, CoordKind kind) {
   save_plot_picture(plot, kind);
   locate(screen, 23, 1);
   if (plot.display.kind == DisplayKind::ega) set_color(screen, kCaptionColor);
-  write_caption(screen, caption(plot.settings, kind), LineEnd::end);
+  write_caption(screen, plot_caption(plot.settings, kind), LineEnd::end);
   note_milestone(screen, Milestone::graph_shown);
   wait_key(screen);
   reset_text_mode(screen);

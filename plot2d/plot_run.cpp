@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "plot2d/plot_run.hpp"
 
+#include "plot2d/caption.hpp"
 #include "plot2d/curve_plotters.hpp"
 #include "plot2d/finish_plot.hpp"
 #include "plot2d/plot_screen.hpp"
@@ -25,8 +26,10 @@ constexpr CurvePlotter kCurvePlotters[] = {
 void run_2d_plot(const PlotParts& plot) {
   const CoordKind kind = plot.settings.coord_kind;
   prepare_plot_screen(plot);
+  begin_recorded_plot(plot.screen.record, plot_caption(plot.settings, kind));
   for (const CurvePlotter& plotter : kCurvePlotters)
     if (plotter.kind == kind) plotter.draw(plot);
+  end_recorded_plot(plot.screen.record);
   finish_plot(plot, kind);
 }
 

@@ -35,19 +35,31 @@ std::string curve_caption(const PlotSettings& s) {
   return "x = " + s.f_of_t + "; y = " + s.g_of_t + "; z = " + s.h_of_t;
 }
 
+// Draws one surface or space curve as a plot of its own, for the print's legend.
+template <typename Draw>
+void draw_recorded(const PlotParts& plot, const std::string& caption, Draw draw) {
+  begin_recorded_plot(plot.screen.record, caption);
+  draw();
+  end_recorded_plot(plot.screen.record);
+}
+
 void plot_3d_rectangular(const PlotParts& plot, Plot3dState& state) {
   const PlotSettings& s = plot.settings;
   prepare_3d_screen(plot);
-  if (s.draw_surface) plot_surface_xy(plot, state);
-  if (s.draw_curve) plot_space_curve(plot, Graph3d::rectangular);
+  if (s.draw_surface)
+    draw_recorded(plot, surface_caption(s, Graph3d::rectangular), [&] { plot_surface_xy(plot, state); });
+  if (s.draw_curve)
+    draw_recorded(plot, curve_caption(s), [&] { plot_space_curve(plot, Graph3d::rectangular); });
   finish_3d_plot(plot, Graph3d::rectangular);
 }
 
 void plot_3d_parametric(const PlotParts& plot, Plot3dState& state) {
   const PlotSettings& s = plot.settings;
   prepare_3d_screen(plot);
-  if (s.draw_surface) plot_parametric_surface(plot, state.rows);
-  if (s.draw_curve) plot_space_curve(plot, Graph3d::parametric);
+  if (s.draw_surface)
+    draw_recorded(plot, surface_caption(s, Graph3d::parametric), [&] { plot_parametric_surface(plot, state.rows); });
+  if (s.draw_curve)
+    draw_recorded(plot, curve_caption(s), [&] { plot_space_curve(plot, Graph3d::parametric); });
   finish_3d_plot(plot, Graph3d::parametric);
 }
 

@@ -103,7 +103,7 @@ void draw_point(Screen& s, double x, double y, int color) {
   if (s.framebuffer.empty() || !std::isfinite(x) || !std::isfinite(y)) return;
   if (x < -0.5 || y < -0.5 || x >= s.info.width_px - 0.5 || y >= s.info.height_px - 0.5) return;
   plot_if_visible(s, round_px(x), round_px(y), masked(s, color));
-  record_point(s.record, round_px(x), round_px(y), masked(s, color));
+  record_point(s.record, x, y, masked(s, color));
   ++s.revision;
 }
 
@@ -113,7 +113,7 @@ void draw_line(Screen& s, double x1, double y1, double x2, double y2, int color)
   if (!clip_segment(x1, y1, x2, y2, box)) return;
   const long from_x = round_px(x1), from_y = round_px(y1), to_x = round_px(x2), to_y = round_px(y2);
   bresenham(s, from_x, from_y, to_x, to_y, masked(s, color));
-  record_line(s.record, from_x, from_y, to_x, to_y, masked(s, color), s.info.width_px, s.info.height_px);
+  record_line(s.record, x1, y1, x2, y2, masked(s, color), s.info.width_px, s.info.height_px);
   ++s.revision;
 }
 
@@ -129,7 +129,7 @@ void draw_circle(Screen& s, double cx, double cy, double radius, int color, doub
   const long px = round_px(cx), py = round_px(cy);
   if (rx < 0.5 && ry < 0.5) {
     plot_if_visible(s, px, py, c);
-    record_point(s.record, px, py, c);
+    record_point(s.record, cx, cy, c);
     ++s.revision;
     return;
   }

@@ -2,6 +2,8 @@
 // The record of drawn shapes beside the framebuffer.
 #include "screen/draw_record.hpp"
 
+#include "screen/circle_pixels.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,47 +23,66 @@ bool room_for(DrawRecord& record, std::size_t shapes, std::size_t vertices) {
   return false;
 }
 
-void open_polyline(DrawRecord& record, long x, long y, int color, bool backward = false) {
+void open_polyline(DrawRecord& record, float x, float y, int color, bool backward = false) {
   record.open_color = color;
   record.open_x = x;
   record.open_y = y;
   record.open_backward = backward;
 }
 
+// The pixel a coordinate lit: the nearest (the drawing code keeps them within int).
+int pixel_of(float v) { return static_cast<int>(round_to_pixel(v)); }
+
+// Lines meet where they light the same pixel; the vertex kept is the first one's.
+bool same_pixel(RecordVertex a, RecordVertex b) { return pixel_of(a.x) == pixel_of(b.x) && pixel_of(a.y) == pixel_of(b.y); }
+
+// A new shape belongs to the plot being drawn, which notes its colour.
+void push_shape(DrawRecord& record, RecordedShape shape) {
+  shape.plot = record.drawing_plot;
+  if (shape.plot != 0) {
+    std::vector<std::uint8_t>& colours = record.plots[shape.plot - 1].colours;
+    if (std::find(colours.begin(), colours.end(), shape.color) == colours.end()) colours.push_back(shape.color);
+  }
+  record.shapes.push_back(shape);
+}
+
 // A line drawn to the start of a polyline of one line, in its colour: the two
 // run backward (a curve drawn from each sample back to the one before).
-bool turn_backward(DrawRecord& record, RecordVertex from, RecordVertex to, long x1, long y1, int color) {
+bool turn_backward(DrawRecord& record, RecordVertex from, RecordVertex to, int color) {
   if (record.shapes.empty() || record.lost) return false;
   RecordedShape& last = record.shapes.back();
   if (last.kind != ShapeKind::polyline || last.color != color || last.clip != 0 || last.backward ||
-      last.count != 2 || last.first + 2 != record.vertices.size() || from == to)
+      last.plot != record.drawing_plot || last.count != 2 || last.first + 2 != record.vertices.size() || same_pixel(from, to))
     return false;
   RecordVertex& start = record.vertices[last.first];
   RecordVertex& end = record.vertices[last.first + 1];
-  if (!(start == to) || !room_for(record, 0, 1)) return false;
+  if (!same_pixel(start, to) || !room_for(record, 0, 1)) return false;
   std::swap(start, end);
   record.vertices.push_back(from);
   last.count = 3;
   last.backward = true;
-  open_polyline(record, x1, y1, color, true);
+  open_polyline(record, from.x, from.y, color, true);
   return true;
 }
 
-RecordVertex vertex(long x, long y) {
-  // The drawing code clips lines to a few thousand pixels around the screen.
-  auto narrow = [](long v) {
-    return static_cast<std::int16_t>(std::clamp<long>(v, std::numeric_limits<std::int16_t>::min(),
-                                                      std::numeric_limits<std::int16_t>::max()));
-  };
-  return RecordVertex{narrow(x), narrow(y)};
+// The last shape when it is a polyline of `color` that new vertices may join.
+RecordedShape* last_polyline(DrawRecord& record, int color) {
+  if (record.shapes.empty() || record.lost) return nullptr;
+  RecordedShape& last = record.shapes.back();
+  if (last.kind != ShapeKind::polyline || last.color != color || last.clip != 0 || last.plot != record.drawing_plot ||
+      last.first + last.count != record.vertices.size())
+    return nullptr;
+  return &last;
 }
 
 // The open polyline a line from `from` in `color` continues, if any.
 RecordedShape* joinable_polyline(DrawRecord& record, RecordVertex from, int color) {
   if (record.shapes.empty()) return nullptr;
   RecordedShape& last = record.shapes.back();
-  if (last.kind != ShapeKind::polyline || last.color != color || last.clip != 0 || last.backward) return nullptr;
-  if (last.first + last.count != record.vertices.size() || !(record.vertices.back() == from)) return nullptr;
+  if (last.kind != ShapeKind::polyline || last.color != color || last.clip != 0 || last.backward ||
+      last.plot != record.drawing_plot)
+    return nullptr;
+  if (last.first + last.count != record.vertices.size() || !same_pixel(record.vertices.back(), from)) return nullptr;
   return &last;
 }
 
@@ -79,8 +100,8 @@ RecordRect bounds_of(const DrawRecord& record, const RecordedShape& shape) {
       int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = std::numeric_limits<int>::min(), y1 = x1;
       for (std::uint32_t i = shape.first; i < shape.first + shape.count; ++i) {
         const RecordVertex v = record.vertices[i];
-        x0 = std::min<int>(x0, v.x), x1 = std::max<int>(x1, v.x);
-        y0 = std::min<int>(y0, v.y), y1 = std::max<int>(y1, v.y);
+        x0 = std::min(x0, pixel_of(v.x)), x1 = std::max(x1, pixel_of(v.x));
+        y0 = std::min(y0, pixel_of(v.y)), y1 = std::max(y1, pixel_of(v.y));
       }
       return RecordRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     }
@@ -108,11 +129,27 @@ void move_shape(RecordedShape& shape, int dx, int dy) {
   shape.y += static_cast<double>(dy);
 }
 
+// Where each plot of `from` is in `to`'s list, as RecordedShape::plot: the
+// same plot when `to` lists it already (by id), else a copy appended, 0 when
+// the list is full or `wanted` leaves it out.
+std::vector<std::uint16_t> merge_plots(DrawRecord& to, const DrawRecord& from, const std::vector<bool>& wanted) {
+  std::vector<std::uint16_t> index(from.plots.size() + 1, 0);
+  for (size_t i = 0; i < from.plots.size(); ++i) {
+    if (!wanted.empty() && !wanted[i]) continue;
+    const RecordedPlot& plot = from.plots[i];
+    auto same = std::find_if(to.plots.begin(), to.plots.end(), [&](const RecordedPlot& p) { return p.id == plot.id; });
+    if (same == to.plots.end() && to.plots.size() < kMostRecordPlots) same = to.plots.insert(same, plot);
+    if (same != to.plots.end()) index[i + 1] = static_cast<std::uint16_t>(same - to.plots.begin() + 1);
+  }
+  return index;
+}
+
 // Appends `shape` of `from` (with its vertices) to `to`, moved by (dx, dy),
 // clipped to `clip` (in `to`'s coordinates) and with its colour masked.
 void append_moved(DrawRecord& to, const DrawRecord& from, RecordedShape shape, int dx, int dy, RecordRect clip,
-                  int color_mask) {
+                  int color_mask, const std::vector<std::uint16_t>& plot_index) {
   move_shape(shape, dx, dy);
+  shape.plot = plot_index[shape.plot];
   shape.color = static_cast<std::uint8_t>(shape.color & color_mask);
   if (to.clips.empty() || !(to.clips.back() == clip)) to.clips.push_back(clip);
   shape.clip = static_cast<std::uint16_t>(to.clips.size());
@@ -120,7 +157,7 @@ void append_moved(DrawRecord& to, const DrawRecord& from, RecordedShape shape, i
     const std::uint32_t first = static_cast<std::uint32_t>(to.vertices.size());
     for (std::uint32_t i = shape.first; i < shape.first + shape.count; ++i) {
       const RecordVertex v = from.vertices[i];
-      to.vertices.push_back(vertex(long(v.x) + dx, long(v.y) + dy));
+      to.vertices.push_back(RecordVertex{v.x + static_cast<float>(dx), v.y + static_cast<float>(dy)});
     }
     shape.first = first;
   }
@@ -133,15 +170,33 @@ void reset_record(DrawRecord& record) {
   record.shapes.clear();
   record.vertices.clear();
   record.clips.clear();
+  record.plots.clear();
+  record.drawing_plot = 0;
   record.lost = record.unwanted;
   record.open_color = -1;
 }
 
 void lose_record(DrawRecord& record) {
-  const bool unwanted = record.unwanted;
-  record = DrawRecord{};  // gives the memory back
-  record.lost = true;
-  record.unwanted = unwanted;
+  DrawRecord emptied;  // gives the memory back
+  emptied.plots = std::move(record.plots);
+  emptied.drawing_plot = record.drawing_plot;
+  emptied.next_plot_id = record.next_plot_id;
+  emptied.unwanted = record.unwanted;
+  emptied.lost = true;
+  record = std::move(emptied);
+}
+
+void begin_recorded_plot(DrawRecord& record, std::string_view caption) {
+  record.open_color = -1;  // a line of the plot never goes on from one before it
+  record.drawing_plot = 0;
+  if (record.unwanted || record.plots.size() >= kMostRecordPlots) return;
+  record.plots.push_back(RecordedPlot{record.next_plot_id++, std::string(caption), {}});
+  record.drawing_plot = static_cast<std::uint16_t>(record.plots.size());
+}
+
+void end_recorded_plot(DrawRecord& record) {
+  record.open_color = -1;
+  record.drawing_plot = 0;
 }
 
 void stop_recording(DrawRecord& record) {
@@ -149,20 +204,30 @@ void stop_recording(DrawRecord& record) {
   lose_record(record);
 }
 
-void record_new_line(DrawRecord& record, long x1, long y1, long x2, long y2, int color, int width, int height) {
+void record_new_line(DrawRecord& record, float x1, float y1, float x2, float y2, int color, int width, int height) {
   if (record.lost) return;
-  if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= width || std::min(y1, y2) >= height)
+  if (std::max(pixel_of(x1), pixel_of(x2)) < 0 || std::max(pixel_of(y1), pixel_of(y2)) < 0 ||
+      std::min(pixel_of(x1), pixel_of(x2)) >= width || std::min(pixel_of(y1), pixel_of(y2)) >= height)
     return;  // nothing of it shows
-  const RecordVertex from = vertex(x1, y1), to = vertex(x2, y2);
-  if (turn_backward(record, from, to, x1, y1, color)) return;
+  const RecordVertex from{x1, y1}, to{x2, y2};
+  if (turn_backward(record, from, to, color)) return;
   if (RecordedShape* polyline = joinable_polyline(record, from, color)) {
-    if (to == from || !room_for(record, 0, 1)) return;
+    if (same_pixel(to, from) || !room_for(record, 0, 1)) return;
     record.vertices.push_back(to);
     ++polyline->count;
     open_polyline(record, x2, y2, color);
     return;
   }
-  if (from == to) return record_new_point(record, x1, y1, color);
+  if (same_pixel(from, to)) return record_new_point(record, x1, y1, color);
+  // A line back to a lone point (the first sample of a curve) takes it in.
+  if (RecordedShape* point = last_polyline(record, color); point && point->count == 1 && same_pixel(record.vertices.back(), to)) {
+    if (!room_for(record, 0, 1)) return;
+    record.vertices.back() = from;
+    record.vertices.push_back(to);
+    point->count = 2;
+    open_polyline(record, x2, y2, color);
+    return;
+  }
   if (!room_for(record, 1, 2)) return;
   RecordedShape shape;
   shape.kind = ShapeKind::polyline;
@@ -171,19 +236,23 @@ void record_new_line(DrawRecord& record, long x1, long y1, long x2, long y2, int
   shape.count = 2;
   record.vertices.push_back(from);
   record.vertices.push_back(to);
-  record.shapes.push_back(shape);
+  push_shape(record, shape);
   open_polyline(record, x2, y2, color);
 }
 
-void record_new_point(DrawRecord& record, long x, long y, int color) {
+void record_new_point(DrawRecord& record, float x, float y, int color) {
+  // The start of the line just drawn (a sample drawn after the line to it) is drawn already.
+  if (const RecordedShape* line = last_polyline(record, color);
+      line && line->count == 2 && !line->backward && same_pixel(record.vertices[line->first], RecordVertex{x, y}))
+    return;
   if (!room_for(record, 1, 1)) return;
   RecordedShape shape;
   shape.kind = ShapeKind::polyline;
   shape.color = static_cast<std::uint8_t>(color);
   shape.first = static_cast<std::uint32_t>(record.vertices.size());
   shape.count = 1;
-  record.vertices.push_back(vertex(x, y));
-  record.shapes.push_back(shape);
+  record.vertices.push_back(RecordVertex{x, y});
+  push_shape(record, shape);
   open_polyline(record, x, y, color);
 }
 
@@ -196,7 +265,7 @@ void record_circle(DrawRecord& record, double cx, double cy, double rx, double r
   shape.y = static_cast<double>(cy);
   shape.rx = static_cast<double>(rx);
   shape.ry = static_cast<double>(ry);
-  record.shapes.push_back(shape);
+  push_shape(record, shape);
 }
 
 void record_glyph(DrawRecord& record, int x, int y, int cell_width, int cell_height, unsigned char ch, int color) {
@@ -216,14 +285,23 @@ DrawRecord record_of_area(const DrawRecord& record, RecordRect area) {
   DrawRecord kept;
   if (record.lost) {
     kept.lost = true;
+    kept.plots = record.plots;  // which shapes show is not known: the legend keeps them all
     return kept;
   }
   const RecordRect screen{std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2,
                           std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
-  for (const RecordedShape& shape : record.shapes) {
+  auto clip_in_area = [&](const RecordedShape& shape) {
     const RecordRect clip = intersect(clip_of(record, shape, screen), area);
-    if (clip.empty() || intersect(bounds_of(record, shape), clip).empty()) continue;
-    append_moved(kept, record, shape, -area.x, -area.y, moved(clip, -area.x, -area.y), 0xFF);
+    return clip.empty() || intersect(bounds_of(record, shape), clip).empty() ? RecordRect{} : clip;
+  };
+  std::vector<bool> shown(record.plots.size(), false);
+  for (const RecordedShape& shape : record.shapes)
+    if (shape.plot != 0 && !clip_in_area(shape).empty()) shown[shape.plot - 1] = true;
+  const std::vector<std::uint16_t> plot_index = merge_plots(kept, record, shown);
+  for (const RecordedShape& shape : record.shapes) {
+    const RecordRect clip = clip_in_area(shape);
+    if (clip.empty()) continue;
+    append_moved(kept, record, shape, -area.x, -area.y, moved(clip, -area.x, -area.y), 0xFF, plot_index);
   }
   if (kept.clips.size() >= std::numeric_limits<std::uint16_t>::max()) lose_record(kept);
   return kept;
@@ -231,6 +309,7 @@ DrawRecord record_of_area(const DrawRecord& record, RecordRect area) {
 
 void restore_record(DrawRecord& record, const DrawRecord& saved, int x, int y, int width, int height,
                     int color_mask) {
+  const std::vector<std::uint16_t> plot_index = merge_plots(record, saved, {});
   if (record.lost) return;
   if (saved.lost) return lose_record(record);
   const RecordRect area{x, y, width, height};
@@ -250,7 +329,7 @@ void restore_record(DrawRecord& record, const DrawRecord& saved, int x, int y, i
   const RecordRect everywhere{0, 0, width, height};
   for (const RecordedShape& shape : saved.shapes) {
     const RecordRect clip = moved(intersect(clip_of(saved, shape, everywhere), everywhere), x, y);
-    append_moved(record, saved, shape, x, y, intersect(clip, area), color_mask);
+    append_moved(record, saved, shape, x, y, intersect(clip, area), color_mask, plot_index);
   }
 }
 

@@ -14,8 +14,15 @@
 // change it does not follow (text scrolling in a graphics mode), it is marked
 // `lost` and emptied: the framebuffer then is the only account of the picture,
 // until the next clear.
+//
+// Shapes drawn between begin_recorded_plot and end_recorded_plot belong to
+// that plot (a curve, a surface), so a print can draw them apart from the
+// frame and list each plot in its legend; the plots outlive a lost record.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace zylo {
@@ -43,16 +50,26 @@ struct RecordedShape {
   std::uint8_t color = 0;  // attribute number
   std::uint8_t glyph = 0;  // character of a text cell
   std::uint16_t clip = 0;  // 0: the screen; otherwise DrawRecord::clips[clip - 1]
+  std::uint16_t plot = 0;  // 0: no plot (frame, labels); otherwise DrawRecord::plots[plot - 1]
   bool backward = false;
   std::uint32_t first = 0;
   std::uint32_t count = 0;
   double x = 0, y = 0, rx = 0, ry = 0;
 };
 
+// A point as the drawing code was given it (after clipping): the pixel it
+// lit is the nearest one, the vector picture goes through the point itself.
 struct RecordVertex {
-  std::int16_t x = 0;
-  std::int16_t y = 0;
+  float x = 0;
+  float y = 0;
   bool operator==(const RecordVertex&) const = default;
+};
+
+// A curve or surface, in the order plots were begun.
+struct RecordedPlot {
+  std::uint32_t id = 0;  // the same plot restored twice (two bands of one picture) is listed once
+  std::string caption;
+  std::vector<std::uint8_t> colours;  // attribute numbers, in the order it first drew in them
 };
 
 // Memory the shapes and vertices of one record may take, half each: far more
@@ -60,19 +77,24 @@ struct RecordVertex {
 constexpr std::size_t kDrawRecordBudgetBytes = 4u << 20;
 constexpr std::size_t kMostRecordShapes = kDrawRecordBudgetBytes / 2 / sizeof(RecordedShape);
 constexpr std::size_t kMostRecordVertices = kDrawRecordBudgetBytes / 2 / sizeof(RecordVertex);
+// Plots listed at most: beyond, more plots add no lines to the legend.
+constexpr std::size_t kMostRecordPlots = 1000;
 
 struct DrawRecord {
   std::vector<RecordedShape> shapes;
   std::vector<RecordVertex> vertices;
   std::vector<RecordRect> clips;
+  std::vector<RecordedPlot> plots;
+  std::uint16_t drawing_plot = 0;  // the plot new shapes belong to, as RecordedShape::plot
+  std::uint32_t next_plot_id = 1;
   bool lost = false;
   bool unwanted = false;  // lost for good: no picture will be written from it
   // The last shape when it is a polyline that a line in open_color goes on
   // from: one from (open_x, open_y), or, when it runs backward, one to there;
   // open_color -1 when there is none.
   int open_color = -1;
-  long open_x = 0;
-  long open_y = 0;
+  float open_x = 0;
+  float open_y = 0;
   bool open_backward = false;
 };
 
@@ -84,22 +106,30 @@ void lose_record(DrawRecord& record);
 // which spares every drawing call its share of the work.
 void stop_recording(DrawRecord& record);
 
-// The drawing calls, with the coordinates the framebuffer was drawn with.
-// `width` and `height` are the screen's, to skip what cannot show.
-void record_new_line(DrawRecord& record, long x1, long y1, long x2, long y2, int color, int width, int height);
+// What is drawn from now until end_recorded_plot is one plot with this caption.
+void begin_recorded_plot(DrawRecord& record, std::string_view caption);
+void end_recorded_plot(DrawRecord& record);
+
+// The drawing calls, with the coordinates the framebuffer was drawn with
+// (before rounding to pixels). `width` and `height` are the screen's, to skip
+// what cannot show.
+void record_new_line(DrawRecord& record, float x1, float y1, float x2, float y2, int color, int width, int height);
 
 // A line that goes on from the last one in its colour (a curve, the common
 // case) costs one compare and one stored vertex; the rest is out of line.
 // The drawing code has clipped the ends to a few thousand pixels of the screen.
-inline void record_line(DrawRecord& record, long x1, long y1, long x2, long y2, int color, int width, int height) {
+inline void record_line(DrawRecord& record, double x1d, double y1d, double x2d, double y2d, int color, int width,
+                        int height) {
+  const float x1 = static_cast<float>(x1d), y1 = static_cast<float>(y1d);
+  const float x2 = static_cast<float>(x2d), y2 = static_cast<float>(y2d);
   if (color == record.open_color && record.vertices.size() < kMostRecordVertices) {
     // A curve drawn from each new sample back to the one before runs backward.
     const bool goes_on = record.open_backward ? x2 == record.open_x && y2 == record.open_y
                                               : x1 == record.open_x && y1 == record.open_y;
     if (goes_on) {
       if (x2 == x1 && y2 == y1) return;
-      const long x = record.open_backward ? x1 : x2, y = record.open_backward ? y1 : y2;
-      record.vertices.push_back(RecordVertex{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+      const float x = record.open_backward ? x1 : x2, y = record.open_backward ? y1 : y2;
+      record.vertices.push_back(RecordVertex{x, y});
       ++record.shapes.back().count;
       record.open_x = x;
       record.open_y = y;
@@ -108,20 +138,22 @@ inline void record_line(DrawRecord& record, long x1, long y1, long x2, long y2, 
   }
   record_new_line(record, x1, y1, x2, y2, color, width, height);
 }
-void record_new_point(DrawRecord& record, long x, long y, int color);
+void record_new_point(DrawRecord& record, float x, float y, int color);
 
-// A point next to the end of the open polyline (a curve plotted point by
-// point) goes on from it: the pixels are the same.
-inline void record_point(DrawRecord& record, long x, long y, int color) {
-  const long dx = x - record.open_x, dy = y - record.open_y;
-  if (color == record.open_color && dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 &&
-      record.vertices.size() < kMostRecordVertices) {
-    if (dx == 0 && dy == 0) return;
-    record.vertices.push_back(RecordVertex{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
-    ++record.shapes.back().count;
-    record.open_x = x;
-    record.open_y = y;
-    return;
+// A point on the pixel next to the end of the open polyline (a curve plotted
+// point by point) goes on from it: the pixels are the same.
+inline void record_point(DrawRecord& record, double xd, double yd, int color) {
+  const float x = static_cast<float>(xd), y = static_cast<float>(yd);
+  if (color == record.open_color && record.vertices.size() < kMostRecordVertices) {
+    if (x == record.open_x && y == record.open_y) return;
+    const float dx = std::round(x) - std::round(record.open_x), dy = std::round(y) - std::round(record.open_y);
+    if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+      record.vertices.push_back(RecordVertex{x, y});
+      ++record.shapes.back().count;
+      record.open_x = x;
+      record.open_y = y;
+      return;
+    }
   }
   record_new_point(record, x, y, color);
 }
@@ -129,11 +161,13 @@ void record_circle(DrawRecord& record, double cx, double cy, double rx, double r
 void record_glyph(DrawRecord& record, int x, int y, int cell_width, int cell_height, unsigned char ch, int color);
 
 // The shapes that show inside `area`, clipped to it, with coordinates
-// relative to its top-left corner (what save_region keeps).
+// relative to its top-left corner (what save_region keeps), with the plots
+// they belong to.
 DrawRecord record_of_area(const DrawRecord& record, RecordRect area);
 
 // Paints `saved` back with its top-left corner at (x, y), first covering the
-// rectangle it fills; colours are ANDed with `color_mask`.
+// rectangle it fills; colours are ANDed with `color_mask`. Its plots join the
+// record's list after those already there.
 void restore_record(DrawRecord& record, const DrawRecord& saved, int x, int y, int width, int height,
                     int color_mask);
 

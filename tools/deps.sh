@@ -29,9 +29,11 @@ if [ "$what" = package ]; then
   exit 0
 fi
 # The Lat15 console fonts that the build embeds are console-setup-linux's.
+# The print PNG is rasterized by cairo, its letters in DejaVu Sans Mono.
 # The release build also builds the unit tests, so their libraries are here.
 apt_install build-essential cmake ninja-build pkg-config \
-  libsdl2-dev libx11-dev libpng-dev zlib1g-dev console-setup-linux libgtest-dev libmpfr-dev
+  libsdl2-dev libx11-dev libpng-dev zlib1g-dev libcairo2-dev fonts-dejavu-core console-setup-linux \
+  libgtest-dev libmpfr-dev
 [ "$what" = tests ] || exit 0
 # The tools that ctest runs are also in the Build-Depends of debian/control,
 # marked <!nocheck>.

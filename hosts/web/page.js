@@ -515,6 +515,24 @@ Module.zylometraPage = (function () {
       picture.toBlob(function (blob) { download(blob, name); }, 'image/png');
     },
     downloadText: function (text, type, name) { download(new Blob([text], { type: type }), name); },
+    // The print PNG: the print SVG drawn on a canvas of its size in picture units.
+    downloadDrawing: function (svg, width, height, name) {
+      var url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+      var drawing = new Image();
+      drawing.onload = function () {
+        var picture = document.createElement('canvas');
+        picture.width = width;
+        picture.height = height;
+        picture.getContext('2d').drawImage(drawing, 0, 0, width, height);
+        URL.revokeObjectURL(url);
+        picture.toBlob(function (blob) { download(blob, name); }, 'image/png');
+      };
+      drawing.onerror = function () {
+        URL.revokeObjectURL(url);
+        showNotice('The picture for print could not be drawn.');
+      };
+      drawing.src = url;
+    },
     showNotice: showNotice,
     addressFragment: addressFragment,
     shareSetup: shareSetup,

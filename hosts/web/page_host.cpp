@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <cassert>
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <utility>
@@ -88,6 +89,11 @@ EM_JS(void, page_download_text, (const char* text, const char* type, const char*
   Module.zylometraPage.downloadText(UTF8ToString(text), UTF8ToString(type), UTF8ToString(name));
 });
 
+// The print PNG: the print SVG drawn by the browser's canvas at one pixel a picture unit.
+EM_JS(void, page_download_drawing, (const char* svg, int width, int height, const char* name), {
+  Module.zylometraPage.downloadDrawing(UTF8ToString(svg), width, height, UTF8ToString(name));
+});
+
 EM_JS(void, page_show_notice, (const char* text), { Module.zylometraPage.showNotice(UTF8ToString(text)); });
 
 // The page shares a link with this fragment, or keeps it in its address.
@@ -119,10 +125,14 @@ void download_pictures(const Screen& s, PictureKey key) {
   const std::string stem = picture_stem(local_time_now());
   for (const PictureKeyFile& file : files_of(key)) {
     const std::string name = stem + file.ending;
-    const std::array<std::uint32_t, 16> colours = picture_colours(s, file.rendition);
     if (file.format == PictureFormat::svg) {
-      page_download_text(encode_svg(s, colours).c_str(), "image/svg+xml", name.c_str());
+      page_download_text(encode_svg(s, file.rendition).c_str(), "image/svg+xml", name.c_str());
+    } else if (file.rendition == Rendition::print) {
+      const VectorPicture drawing = vector_picture(s, Rendition::print);
+      page_download_drawing(encode_svg(drawing).c_str(), static_cast<int>(std::ceil(drawing.width)),
+                            static_cast<int>(std::ceil(drawing.height)), name.c_str());
     } else {
+      const std::array<std::uint32_t, 16> colours = picture_colours(s, file.rendition);
       // render_indexed's defaults are the picture files' frame: blinking text shown, no cursor.
       const std::vector<std::uint32_t> texels = shown_picture(render_indexed(s), canvas_texels(colours));
       page_download_picture(texels.data(), kShownWidth, kShownHeight, name.c_str());

@@ -73,7 +73,7 @@ std::string setup_file_name(const std::tm& local_time, int attempt) {
 
 std::vector<std::uint8_t> picture_key_bytes(const Screen& s, const PictureKeyFile& file) {
   if (file.format == PictureFormat::png) return picture_png(s, PngSize::shown, file.rendition);
-  const std::string svg = encode_svg(s, picture_colours(s, file.rendition));
+  const std::string svg = encode_svg(s, file.rendition);
   return std::vector<std::uint8_t>(svg.begin(), svg.end());
 }
 

@@ -45,15 +45,20 @@ expect_size "$shots/final.pgm" $((15 + 640 * 350))
   fail "final.pgm header"
 sed -n 5p "$shots/final.txt" | grep -q '^                      ZYLOMETRA *$' || fail "final.txt row 5"
 
-# The picture as shown, the SVG beside it, the print rendition: PGM, TXT and ATTR stay as they were.
+# The picture as shown and the SVG beside it; the print rendition, 17 cm wide
+# on white in a margin: PGM, TXT and ATTR stay as they were.
 shown="$work/shown"
-expect_status 0 "shown, svg, print" "$snap" --out "$shown" --png shown --svg --print --keys 'ab<esc>'
+expect_status 0 "shown, svg" "$snap" --out "$shown" --png shown --svg --keys 'ab<esc>'
 [ "$(png_size "$shown/final.png")" = "1280x960" ] || fail "--png shown: final.png is not 1280x960"
 head -c 200 "$shown/final.svg" | grep -q 'version="1.1" width="1280" height="960"' || fail "--svg: final.svg"
-grep -q '<rect width="1280" height="960" fill="#ffffff"/>' "$shown/final.svg" || fail "--print: the SVG is not on white"
+print="$work/print"
+expect_status 0 "shown, svg, print" "$snap" --out "$print" --png shown --svg --print --keys 'ab<esc>'
+case "$(png_size "$print/final.png")" in 1408x*) ;; *) fail "--print: final.png is not 1408 wide" ;; esac
+head -c 200 "$print/final.svg" | grep -q 'version="1.1" width="170mm"' || fail "--print: final.svg is not 170 mm wide"
+grep -q '<rect width="1408" height="[0-9.]*" fill="#ffffff"/>' "$print/final.svg" || fail "--print: the SVG is not on white"
 "$snap" --out "$work/plain" --keys 'ab<esc>' || fail "plain run"
 for kind in pgm txt attr; do
-  cmp -s "$shown/final.$kind" "$work/plain/final.$kind" || fail "--print changed final.$kind"
+  cmp -s "$print/final.$kind" "$work/plain/final.$kind" || fail "--print changed final.$kind"
 done
 [ ! -e "$work/plain/final.svg" ] || fail "an SVG without --svg"
 [ "$(png_size "$work/plain/final.png")" = "640x350" ] || fail "the PNG is native without --png"

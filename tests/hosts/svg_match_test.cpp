@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The SVG picture rendered by a real SVG renderer (rsvg-convert, as a user's
 // tools would) against the PNG picture as shown: for every kind of graph in
-// every display mode, nearly every lit pixel of each lies within one pixel of
-// a lit pixel of the other.
+// every display mode, over an old graph and in print, nearly every lit pixel
+// of each lies within one display pixel of a lit pixel of the other (2 picture
+// pixels across and 2.74 down from "ega"), and a straight line is one segment.
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,11 +25,11 @@
 #include "screen/print_colours.hpp"
 #include "hosts/sharp_scale.hpp"
 #include "hosts/svg_picture.hpp"
+#include "hosts/vector_picture.hpp"
 
 namespace zylo {
 namespace {
 
-constexpr double kLeastMatchedShare = 0.97;
 // A pixel is lit when one of its channels is this far from the background:
 // the edge pixels a renderer smooths count when they are a quarter lit.
 constexpr int kLitDistance = 64;
@@ -58,17 +62,29 @@ RgbPicture read_png(const std::filesystem::path& path) {
   return picture;
 }
 
-// The SVG as rsvg-convert renders it at the size of the shown picture.
-RgbPicture rendered_svg(const std::string& svg, const std::string& name) {
+// The SVG as rsvg-convert renders it, one pixel a user unit. A print's
+// lines are drawn solid (a style sheet over its dashes), so the gaps of a
+// dashed curve do not count as lines that are missing; of a print only its
+// display is kept, at the size of the shown picture.
+RgbPicture rendered_svg(const VectorPicture& drawing, const std::string& name) {
   const std::filesystem::path folder = scratch_folder();
   const std::filesystem::path in = folder / (name + ".svg"), out = folder / (name + ".png");
-  std::ofstream(in) << svg;
-  const std::string command = "rsvg-convert -w " + std::to_string(kShownWidth) + " -h " +
-                              std::to_string(kShownHeight) + " '" + in.string() + "' -o '" + out.string() + "'";
+  const std::filesystem::path solid = folder / "solid.css";
+  std::ofstream(in) << encode_svg(drawing);
+  std::ofstream(solid) << "polyline, ellipse, circle { stroke-dasharray: none; }\n";
+  const std::string command = "rsvg-convert -s '" + solid.string() + "' -w " +
+                              std::to_string(int(std::ceil(drawing.width))) + " -h " +
+                              std::to_string(int(std::ceil(drawing.height))) + " '" + in.string() + "' -o '" +
+                              out.string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command << " (rsvg-convert: tools/deps.sh --tests)";
-  RgbPicture picture = read_png(out);
+  const RgbPicture whole = read_png(out);
   std::filesystem::remove_all(folder);
-  return picture;
+  const int left = int(drawing.display.x), top = int(drawing.display.y);
+  if (whole.width < left + kShownWidth || whole.height < top + kShownHeight) return whole;
+  RgbPicture display{kShownWidth, kShownHeight, {}};
+  for (int y = 0; y < kShownHeight; ++y)
+    for (int x = 0; x < kShownWidth; ++x) display.pixels.push_back(whole.pixels[size_t(y + top) * whole.width + x + left]);
+  return display;
 }
 
 bool lit(std::uint32_t pixel, std::uint32_t background) {
@@ -89,18 +105,24 @@ struct Match {
   double share() const { return lit ? double(matched) / lit : 1.0; }
 };
 
+// A display pixel in picture pixels: how far apart matched pixels may lie.
+struct Reach {
+  int across;
+  int down;
+};
+
 // How many lit pixels of `a` inside (or outside) `mask` have a lit pixel of
-// `b` at most one pixel away.
+// `b` at most one display pixel away.
 Match match_of(const std::vector<bool>& a, const std::vector<bool>& b, const std::vector<bool>& mask, bool inside,
-               int width, int height) {
+               int width, int height, Reach reach) {
   Match match;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       if (!a[size_t(y) * width + x] || mask[size_t(y) * width + x] != inside) continue;
       ++match.lit;
       bool near = false;
-      for (int dy = -1; dy <= 1 && !near; ++dy)
-        for (int dx = -1; dx <= 1 && !near; ++dx) {
+      for (int dy = -reach.down; dy <= reach.down && !near; ++dy)
+        for (int dx = -reach.across; dx <= reach.across && !near; ++dx) {
           const int nx = x + dx, ny = y + dy;
           near = nx >= 0 && ny >= 0 && nx < width && ny < height && b[size_t(ny) * width + nx];
         }
@@ -109,16 +131,15 @@ Match match_of(const std::vector<bool>& a, const std::vector<bool>& b, const std
   return match;
 }
 
-// Lines, points and circles follow the display's pixels and must match
-// within a pixel nearly everywhere. The text is a real font's, not the console
-// font's: its letters are held to the glyphs at a lower share, lowest in
-// "cga lo" where a display pixel is four picture pixels wide, and so is the
-// whole picture there.
+// Lines, points and circles lie on the display's pixels and must match
+// within a display pixel nearly everywhere. The text is a real font's, not
+// the console font's: its letters are held to the glyphs at a lower share.
 struct Shares {
   double whole;
   double shapes;
   double text;
 };
+constexpr Shares kLeastShares{0.98, 0.98, 0.95};
 
 struct GraphCase {
   const char* name;
@@ -146,13 +167,8 @@ constexpr GraphCase kGraphs[] = {
 struct ModeCase {
   const char* name;
   const char* keys;
-  Shares least;
 };
-constexpr ModeCase kModes[] = {
-    {"ega", "", {kLeastMatchedShare, kLeastMatchedShare, 0.88}},
-    {"cga-lo", "<ret>", {0.94, kLeastMatchedShare, 0.82}},
-    {"cga-hi", "<ret><ret>", {kLeastMatchedShare, kLeastMatchedShare, 0.88}},
-};
+constexpr ModeCase kModes[] = {{"ega", ""}, {"cga-lo", "<ret>"}, {"cga-hi", "<ret><ret>"}};
 
 std::string with_mode(std::string keys, const ModeCase& mode) {
   keys.replace(keys.find("MODE"), 4, mode.keys);
@@ -180,10 +196,48 @@ std::vector<bool> text_cells_of(const Screen& s) {
   return mask;
 }
 
+// The points of every polyline of the SVG, one string each.
+std::vector<std::string> polylines_of(const std::string& svg) {
+  // Found by hand: std::regex recurses once a character and overflows on a long curve.
+  std::vector<std::string> found;
+  const std::string start = "<polyline points=\"";
+  for (size_t at = svg.find(start); at != std::string::npos; at = svg.find(start, at)) {
+    at += start.size();
+    const size_t end = svg.find('"', at);
+    found.push_back(svg.substr(at, end - at));
+  }
+  return found;
+}
+
+std::vector<VectorPoint> points_of(const std::string& points) {
+  std::vector<VectorPoint> found;
+  std::istringstream in(points);
+  VectorPoint point;
+  char comma = 0;
+  while (in >> point.x >> comma >> point.y) found.push_back(point);
+  return found;
+}
+
 void expect_svg_matches_png(const Screen& s, Rendition rendition, const std::string& name, Shares least) {
   const std::array<std::uint32_t, 16> colours = picture_colours(s, rendition);
   const RgbPicture shown{kShownWidth, kShownHeight, shown_picture(picture_frame(s), colours)};
-  const RgbPicture drawn = rendered_svg(encode_svg(s, colours), name);
+  const VectorPicture drawing = vector_picture(s, rendition);
+  const RgbPicture drawn = rendered_svg(drawing, name);
+  // Every frame begins with straight lines: in 2-D the centre axis, one
+  // segment of two vertices; in 3-D the view box's edges, a vertex at each
+  // corner and none between.
+  const std::vector<std::string> lines = polylines_of(encode_svg(drawing));
+  ASSERT_FALSE(lines.empty()) << name;
+  const std::vector<VectorPoint> frame = points_of(lines[0]);
+  if (s.record.plots.size() == 1 && s.record.plots[0].caption.starts_with("f(x)")) {
+    EXPECT_EQ(frame.size(), 2u) << name << ": " << lines[0];
+  }
+  for (size_t i = 2; i < frame.size(); ++i) {
+    const VectorPoint a = frame[i - 2], b = frame[i - 1], c = frame[i];
+    const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    EXPECT_GT(std::fabs(cross), 1.0) << name << ": a vertex inside a straight line at " << b.x << "," << b.y;
+  }
+  const Reach reach{kShownWidth / s.info.width_px, int(double(kShownHeight) / s.info.height_px)};
   ASSERT_EQ(drawn.width, kShownWidth);
   ASSERT_EQ(drawn.height, kShownHeight);
   const std::vector<bool> lit_shown = lit_map(shown, colours[0]), lit_drawn = lit_map(drawn, colours[0]);
@@ -196,16 +250,16 @@ void expect_svg_matches_png(const Screen& s, Rendition rendition, const std::str
   };
   for (const Part& part : {Part{"whole", nowhere, false, least.whole}, Part{"shapes", text, false, least.shapes},
                            Part{"text", text, true, least.text}}) {
-    const Match of_png = match_of(lit_shown, lit_drawn, part.mask, part.inside, kShownWidth, kShownHeight);
-    const Match of_svg = match_of(lit_drawn, lit_shown, part.mask, part.inside, kShownWidth, kShownHeight);
+    const Match of_png = match_of(lit_shown, lit_drawn, part.mask, part.inside, kShownWidth, kShownHeight, reach);
+    const Match of_svg = match_of(lit_drawn, lit_shown, part.mask, part.inside, kShownWidth, kShownHeight, reach);
     const double wanted = part.wanted;
     if (&part.mask == &nowhere) {
       EXPECT_GT(of_png.lit, 1000) << name << ": the picture shows nothing";
     }
     EXPECT_GE(of_png.share(), wanted) << name << ", " << part.name << ": " << of_png.matched << " of " << of_png.lit
-                                      << " lit pixels of the PNG near the SVG's";
+                                      << " lit pixels of the PNG within a display pixel of the SVG's";
     EXPECT_GE(of_svg.share(), wanted) << name << ", " << part.name << ": " << of_svg.matched << " of " << of_svg.lit
-                                      << " lit pixels of the SVG near the PNG's";
+                                      << " lit pixels of the SVG within a display pixel of the PNG's";
     std::printf("%-28s %-6s PNG %6.2f%% of %7ld, SVG %6.2f%% of %7ld\n", name.c_str(), part.name, 100 * of_png.share(),
                 of_png.lit, 100 * of_svg.share(), of_svg.lit);
   }
@@ -215,21 +269,24 @@ TEST(SvgMatch, EveryKindOfGraphInEveryDisplayMode) {
   for (const GraphCase& graph : kGraphs)
     for (const ModeCase& mode : kModes) {
       const std::string name = std::string(graph.name) + "-" + mode.name;
-      expect_svg_matches_png(final_screen_of(with_mode(graph.keys, mode)), Rendition::screen, name, mode.least);
+      expect_svg_matches_png(final_screen_of(with_mode(graph.keys, mode)), Rendition::screen, name, kLeastShares);
     }
 }
 
-// Over an old graph the old picture is restored from its two bands; the
-// print rendition changes only colours.
+// Over an old graph the old picture is restored from its two bands; a print
+// draws the same shapes in its own line weights, in a margin.
 TEST(SvgMatch, DrawnOverAnOldGraphAndInPrint) {
   const std::string over_old =
       "ab<ret><down>sin x<down><down><down>-3.2<down>3.2<down>-2<down>2<down>2<esc>"
       "a<up><up><up><up><ret><down><down><down><down><down>cos x<esc>a<down>sin x+cos x<esc>";
   const Screen screen = final_screen_of(over_old);
-  expect_svg_matches_png(screen, Rendition::screen, "over-old", kModes[0].least);
-  expect_svg_matches_png(screen, Rendition::print, "over-old-print", kModes[0].least);
-  expect_svg_matches_png(final_screen_of(with_mode(kGraphs[4].keys, kModes[0])), Rendition::print,
-                         "parametric-surface-print", kModes[0].least);
+  expect_svg_matches_png(screen, Rendition::screen, "over-old", kLeastShares);
+  expect_svg_matches_png(screen, Rendition::print, "over-old-print", kLeastShares);
+  for (const GraphCase& graph : kGraphs)
+    for (const ModeCase& mode : kModes) {
+      const std::string name = std::string(graph.name) + "-" + mode.name + "-print";
+      expect_svg_matches_png(final_screen_of(with_mode(graph.keys, mode)), Rendition::print, name, kLeastShares);
+    }
 }
 
 }  // namespace

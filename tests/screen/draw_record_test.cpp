@@ -20,14 +20,15 @@ Screen ega() {
 TEST(DrawRecord, JoinedLinesOfOneColourAreOnePolyline) {
   Screen s = ega();
   draw_line(s, 10, 10, 20, 10, 14);
-  draw_line(s, 20, 10, 20.2, 10.1, 14);  // the same pixel: no new vertex
-  draw_line(s, 20, 10, 30, 40, 14);
+  draw_line(s, 20, 10, 20.2, 10.1, 14);  // within the pixel: the point itself is kept
+  draw_line(s, 20, 10, 30, 40, 14);      // from the same pixel: it goes on
   draw_line(s, 30, 40, 50, 40, 12);      // another colour starts another shape
   draw_line(s, 5000, 5000, 6000, 6000, 14);  // nothing of it shows
   ASSERT_EQ(s.record.shapes.size(), 2u);
   EXPECT_EQ(s.record.shapes[0].kind, ShapeKind::polyline);
-  EXPECT_EQ(s.record.shapes[0].count, 3u);
-  EXPECT_EQ(s.record.vertices[2], (RecordVertex{30, 40}));
+  EXPECT_EQ(s.record.shapes[0].count, 4u);
+  EXPECT_EQ(s.record.vertices[2], (RecordVertex{20.2f, 10.1f}));
+  EXPECT_EQ(s.record.vertices[3], (RecordVertex{30, 40}));
   EXPECT_EQ(s.record.shapes[1].color, 12);
 }
 
@@ -59,7 +60,7 @@ TEST(DrawRecord, ShapesKeepTheirKindsAndClearingForgetsThem) {
   EXPECT_EQ(s.record.shapes[0].kind, ShapeKind::polyline);
   EXPECT_EQ(s.record.shapes[0].color, 1);
   ASSERT_EQ(s.record.shapes[0].count, 2u);
-  EXPECT_EQ(s.record.vertices[0], (RecordVertex{3, 5}));
+  EXPECT_EQ(s.record.vertices[0], (RecordVertex{3.4f, 4.6f})) << "where it was drawn, not its pixel";
   EXPECT_EQ(s.record.vertices[1], (RecordVertex{4, 6}));
   EXPECT_EQ(s.record.shapes[1].kind, ShapeKind::circle);
   EXPECT_DOUBLE_EQ(s.record.shapes[1].ry, 24);
@@ -147,6 +148,44 @@ TEST(DrawRecord, TextScrollingInAGraphicsModeLosesTheRecord) {
   locate(s, 25, 1);
   print_text(s, "x", LineEnd::end);
   EXPECT_TRUE(s.record.lost);
+}
+
+// The plots a print's legend lists: in drawing order, with the colours they
+// drew in, kept apart from the frame even in the frame's colour, listed once
+// when both bands of a saved picture bring them back, and kept when the
+// shapes are lost.
+TEST(DrawRecord, PlotsAreListedInOrderAndComeBackOnceWithARestoredPicture) {
+  Screen s = ega();
+  draw_line(s, 0, 160, 639, 160, 1);
+  begin_recorded_plot(s.record, "f(x) = sin x ");
+  draw_line(s, 639, 160, 600, 300, 1);  // goes on from the frame's line, but is the curve's
+  draw_line(s, 600, 300, 0, 100, 2);
+  end_recorded_plot(s.record);
+  draw_line(s, 0, 100, 10, 100, 2);
+  ASSERT_EQ(s.record.shapes.size(), 4u);
+  EXPECT_EQ(s.record.shapes[0].plot, 0);
+  EXPECT_EQ(s.record.shapes[1].plot, 1);
+  EXPECT_EQ(s.record.shapes[2].plot, 1);
+  EXPECT_EQ(s.record.shapes[3].plot, 0);
+  ASSERT_EQ(s.record.plots.size(), 1u);
+  EXPECT_EQ(s.record.plots[0].caption, "f(x) = sin x ");
+  EXPECT_EQ(s.record.plots[0].colours, (std::vector<std::uint8_t>{1, 2}));
+
+  PixelBuffer top, bottom;
+  save_region(s, 0, 0, 639, 159, top);
+  save_region(s, 0, 160, 639, 349, bottom);
+  clear_screen(s);
+  EXPECT_TRUE(s.record.plots.empty());
+  begin_recorded_plot(s.record, "f(x) = cos x ");
+  end_recorded_plot(s.record);
+  restore_region(s, 0, 0, top);
+  restore_region(s, 0, 160, bottom);
+  ASSERT_EQ(s.record.plots.size(), 2u);
+  EXPECT_EQ(s.record.plots[1].caption, "f(x) = sin x ");
+
+  lose_record(s.record);
+  begin_recorded_plot(s.record, "f(x) = tan x ");
+  EXPECT_EQ(s.record.plots.size(), 3u) << "the legend outlives the shapes";
 }
 
 }  // namespace

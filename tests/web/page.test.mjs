@@ -10,7 +10,8 @@ import { after, before, describe, it } from 'node:test';
 
 import {
   appFiles, canvasPicture, downloadsOf, firstDifference, launchChromium, mainThreadBusy, openPage, pageDir, pageFiles,
-  pagePicture, pageText, pressKeys, programState, readPgm, readPngRgb, rgbOf, runSnap, scriptOf, startServer,
+  pagePicture, pageText, pixelsWithoutMatch, pressKeys, programState, readPgm, readPngRgb, rgbOf, runSnap, scriptOf,
+  startServer,
 } from './page_harness.mjs';
 
 // One session, step by step; after each step the program waits for a key and
@@ -170,9 +171,22 @@ describe('ZYLOMETRA web page in Chromium', () => {
       assert.deepEqual([a.width, a.height], [1280, 960]);
       assert.equal(firstDifference(a.rgb, b.rgb, 1280, 3), null, `${file}: pixels as zylometra-snap's`);
     };
+    // The print PNG is the print SVG rasterized by the browser's canvas, the
+    // programs' by cairo: the same shapes, their edges and letters smoothed a
+    // little differently. Nearly every pixel must find its colour within two
+    // pixels in the other picture.
+    const nearlySamePng = (bytes, file) => {
+      const scratch = path.join(forPrint, 'downloaded.png');
+      fs.writeFileSync(scratch, bytes);
+      const [a, b] = [readPngRgb(scratch), readPngRgb(file)];
+      assert.deepEqual([a.width, a.height], [b.width, b.height], `${file}: the size of zylometra-snap's`);
+      const unmatched = pixelsWithoutMatch(a, b) + pixelsWithoutMatch(b, a);
+      assert.ok(unmatched <= 0.001 * a.width * a.height,
+                `${file}: ${unmatched} pixels without their colour near them in the other picture`);
+    };
     samePng(shown[0].bytes, path.join(asShown, 'final.png'));
     assert.ok(svg[0].bytes.equals(fs.readFileSync(path.join(asShown, 'final.svg'))), 'the SVG is zylometra-snap\'s');
-    samePng(print[0].bytes, path.join(forPrint, 'final.png'));
+    nearlySamePng(print[0].bytes, path.join(forPrint, 'final.png'));
     assert.ok(print[1].bytes.equals(fs.readFileSync(path.join(forPrint, 'final.svg'))), 'the print SVG too');
   });
 
@@ -273,8 +287,9 @@ describe('ZYLOMETRA web page in Chromium', () => {
 
   it('loaded nothing but its own files, without errors', () => {
     assert.deepEqual(problems, []);
+    // blob: addresses are the page's own pictures (the print SVG it draws for the print PNG).
     const own = [...pageFiles, ...appFiles].map((name) => new URL(name, url).href);
-    const asked = [...new Set(requests)];
+    const asked = [...new Set(requests)].filter((address) => !address.startsWith(`blob:${new URL(url).origin}/`));
     assert.deepEqual(asked.filter((request) => !own.includes(request)), []);
     for (const name of pageFiles) assert.ok(asked.includes(new URL(name, url).href), `${name} was not loaded`);
   });

@@ -263,6 +263,27 @@ export function readPngRgb(file) {
   return { width: png.width, height: png.height, rgb };
 }
 
+// How many pixels of RGB picture `a` have no pixel of nearly their colour
+// (each channel within 64) in `b` at most two pixels away.
+export function pixelsWithoutMatch(a, b) {
+  const near = (i, j) => Math.abs(a.rgb[i] - b.rgb[j]) <= 64 && Math.abs(a.rgb[i + 1] - b.rgb[j + 1]) <= 64 &&
+    Math.abs(a.rgb[i + 2] - b.rgb[j + 2]) <= 64;
+  let unmatched = 0;
+  for (let y = 0; y < a.height; ++y)
+    for (let x = 0; x < a.width; ++x) {
+      const i = (y * a.width + x) * 3;
+      if (near(i, i)) continue;
+      let found = false;
+      for (let dy = -2; dy <= 2 && !found; ++dy)
+        for (let dx = -2; dx <= 2 && !found; ++dx) {
+          const nx = x + dx, ny = y + dy;
+          found = nx >= 0 && ny >= 0 && nx < b.width && ny < b.height && near(i, (ny * b.width + nx) * 3);
+        }
+      if (!found) ++unmatched;
+    }
+  return unmatched;
+}
+
 // Where two equal-sized pictures first differ, or null; `bytes` per pixel.
 export function firstDifference(a, b, width, bytes) {
   for (let i = 0; i < a.length; ++i)
