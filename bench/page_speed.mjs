@@ -17,7 +17,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { launchChromium, pageDir } from '../tests/web/page_harness.mjs';
+import { fetchStatus, launchChromium, pageDir } from '../tests/web/page_harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const rounds = Number(process.argv[2] || 11);
@@ -49,7 +49,7 @@ const trivialPage = `<!doctype html>
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
-function startServer() {
+async function startServer() {
   const server = http.createServer((request, response) => {
     const name = path.basename(new URL(request.url, 'http://localhost').pathname);
     if (name === 'trivial.html') {
@@ -62,7 +62,12 @@ function startServer() {
         .end(body);
     });
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const url = `http://127.0.0.1:${server.address().port}/zylometra.html`;
+  const answer = await fetchStatus(url);
+  if (answer.status !== 200)
+    throw new Error(`the page server does not serve the page: ${url} answered ${answer.status ?? answer.error}`);
+  return server;
 }
 
 // The keys of a graph's script up to its last ESC, as a set-up link holds them.

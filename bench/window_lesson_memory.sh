@@ -16,17 +16,26 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own that answers (another run may hold the first we try).
+# A display of our own that answers (another run may hold the first we try),
+# listening only on its socket file: no other root's server can take our
+# clients through a shared abstract socket, nor ours theirs. A number whose
+# abstract socket another server holds is skipped: clients would reach that one.
+taken() {
+  [ -e "/tmp/.X$1-lock" ] || [ -e "/tmp/.X11-unix/X$1" ] || grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix 2>/dev/null
+}
 for number in $(seq 120 160); do
-  Xvfb ":$number" -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
+  taken "$number" && continue
+  Xvfb ":$number" -nolisten tcp -nolisten local -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
   server=$!
   tries=0
-  while [ $tries -lt 50 ] && ! DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; do
+  while [ $tries -lt 300 ] && ! DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; do
     kill -0 "$server" 2>/dev/null || break
     sleep 0.1
     tries=$((tries + 1))
   done
   if DISPLAY=":$number" xdotool getdisplaygeometry >/dev/null 2>&1; then display=":$number"; break; fi
+  echo "Xvfb :$number did not answer; its last lines:" >&2
+  tail -n 5 "$work/xvfb.log" >&2
   kill "$server" 2>/dev/null || true
   server=""
 done

@@ -65,7 +65,7 @@ export async function startServer(dir = pageDir) {
 }
 
 // The status and length of what `url` answers, or the error met.
-function fetchStatus(url) {
+export function fetchStatus(url) {
   return new Promise((resolve) => {
     const request = http.get(url, { timeout: answerMs }, (response) => {
       let bytes = 0;

@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from xvfb_window import checker, own_home, start_xvfb, stop_xvfb, xdotool
+from xvfb_window import checker, own_home, start_program, start_xvfb, stop_xvfb, what_was_seen, xdotool
 
 WINDOW_BINARY = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra")
 KEEP_DIR = sys.argv[2] if len(sys.argv) > 2 else None
@@ -42,19 +42,19 @@ def find_box(program, seconds=30):
 
 def refused_case(path, reason, picture=None):
     started = time.time()
-    program = subprocess.Popen([WINDOW_BINARY, path], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                               text=True)
+    program = start_program([WINDOW_BINARY, path], ENV)
     try:
         box = find_box(program)
-        check(box is not None, "%s: a message box appears (after %.1f s; program status %s)"
-              % (path, time.time() - started, program.poll()))
+        check(box is not None, "%s: a message box appears (after %.1f s)%s"
+              % (path, time.time() - started, "" if box else what_was_seen(program, ENV["DISPLAY"])))
         check(not windows_named("ZYLOMETRA"), "%s: the program's own window never opened" % path)
         if picture:
             time.sleep(0.5)
             subprocess.run(["import", "-window", box, picture], env=ENV, check=True)
         xdotool(ENV, "key", "--window", box, "Return")
         status = program.wait(timeout=30)
-        lines = program.stderr.read().splitlines()
+        program.log.seek(0)
+        lines = program.log.read().decode(errors="replace").splitlines()
         check(status == 2 and len(lines) == 1 and lines[0].startswith("zylometra: ") and reason in lines[0],
               "%s: RETURN dismisses the box and the program ends with status 2 and the line: %s (status %d)"
               % (path, lines, status))
