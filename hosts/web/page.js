@@ -371,7 +371,23 @@ Module.zylometraPage = (function () {
     link.textContent = oneFileName;
     notice.append(link, ' instead, the page in one file.');
     notice.hidden = false;
-  } else if (!oneFile && 'serviceWorker' in navigator && window.isSecureContext) {
+  } else if (!oneFile && window.zylometraEarlyWasm) {
+    // The page's head began to fetch and compile the program: the loader
+    // instantiates that, and only fetches it again if it failed there.
+    Module.instantiateWasm = function (imports, receive) {
+      window.zylometraEarlyWasm.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+      }).catch(function () {
+        return fetch('zylometra.wasm').then(function (response) { return response.arrayBuffer(); })
+          .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+          .then(function (result) { receive(result.instance, result.module); });
+      }).catch(function (error) {
+        showNotice('ZYLOMETRA could not load its program (zylometra.wasm): ' + error.message);
+      });
+      return {};
+    };
+  }
+  if (!oneFile && window.location.protocol !== 'file:' && 'serviceWorker' in navigator && window.isSecureContext) {
     // Kept by the browser after one visit: the page then opens without the network.
     navigator.serviceWorker.register('zylometra-sw.js').catch(function () {});
   }
