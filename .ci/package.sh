@@ -76,9 +76,14 @@ entry=/usr/share/applications/zylometra.desktop
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 command -v "$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")" >/dev/null ||
   fail "the desktop entry starts a command that is not on the PATH"
-icon=/usr/share/icons/hicolor/256x256/apps/$(sed -n 's/^Icon=//p' "$entry").png
-[ "$(od -An -c -j1 -N3 "$icon" | tr -d ' ')" = PNG ] || fail "no PNG icon at $icon"
-[ "$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' ')" = 0000010000000100 ] || fail "$icon is not 256x256"
+icon_name=$(sed -n 's/^Icon=//p' "$entry")
+for size in 16 24 32 48 64 128 256; do
+  icon=/usr/share/icons/hicolor/${size}x${size}/apps/$icon_name.png
+  [ "$(od -An -c -j1 -N3 "$icon" | tr -d ' ')" = PNG ] || fail "no PNG icon at $icon"
+  [ "$(od -An -tu1 -j16 -N8 "$icon" | awk '{ print $3 * 256 + $4, $7 * 256 + $8 }')" = "$size $size" ] ||
+    fail "$icon is not ${size}x${size}"
+done
+[ -s "/usr/share/icons/hicolor/scalable/apps/$icon_name.svg" ] || fail "no scalable icon"
 grep -q '^application/x-zylometra-setup=.*zylometra.desktop' /usr/share/applications/mimeinfo.cache ||
   fail "the desktop does not know that zylometra opens set-up files"
 [ -f /usr/share/mime/packages/zylometra.xml ] || fail "no file type for set-up files in /usr/share/mime/packages"

@@ -11,7 +11,7 @@ fail() { echo "install test: $1" >&2; exit 1; }
 
 cmake --install build/release --prefix "$prefix" >/dev/null
 for file in bin/zylometra bin/zylometra-snap share/applications/zylometra.desktop share/mime/packages/zylometra.xml \
-            share/icons/hicolor/256x256/apps/zylometra.png \
+            share/icons/hicolor/scalable/apps/zylometra.svg \
             share/man/man1/zylometra.1 share/man/man1/zylometra-snap.1; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
@@ -29,8 +29,15 @@ grep -qx 'application/x-zylometra-setup' "$prefix/share/mime/types" ||
   fail "the MIME database has no application/x-zylometra-setup"
 grep -q ':application/x-zylometra-setup:\*\.keys' "$prefix/share/mime/globs2" ||
   fail "*.keys files are not of the set-up type"
-[ "$(identify -format '%wx%h %m' "$prefix/share/icons/hicolor/256x256/apps/zylometra.png")" = "256x256 PNG" ] ||
-  fail "the icon is not a 256x256 PNG"
+# The icon at every size of the hicolor theme, each a PNG of its size with
+# transparency, and the scalable one an SVG that renders.
+for size in 16 24 32 48 64 128 256; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/zylometra.png
+  [ "$(identify -format '%wx%h %m %A' "$icon" 2>/dev/null)" = "${size}x${size} PNG True" ] ||
+    fail "the ${size}x${size} icon is not a PNG of that size with transparency"
+done
+rsvg-convert "$prefix/share/icons/hicolor/scalable/apps/zylometra.svg" > /dev/null ||
+  fail "the scalable icon does not render"
 for page in "$prefix"/share/man/man1/*.1; do
   [ -z "$(groff -man -ww -z -Tutf8 "$page" 2>&1)" ] || fail "$(basename "$page") has roff warnings"
 done

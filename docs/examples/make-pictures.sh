@@ -84,4 +84,4 @@ for folder in guide worksheet; do
   cp "$made/$folder"/* "$pictures/$folder"/
   echo "made $(ls "$pictures/$folder" | wc -l) pictures in docs/pictures/$folder"
 done
-sh "$examples/icon.sh" "$snap"
+sh "$examples/icon.sh"

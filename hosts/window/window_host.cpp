@@ -22,6 +22,7 @@
 #include "hosts/window/display_choice.hpp"
 #include "hosts/window/screenshot.hpp"
 #include "hosts/window/user_folders.hpp"
+#include "hosts/window/window_icon.hpp"
 #include "hosts/window/window_keys.hpp"
 #include "hosts/window/x11_lost.hpp"
 
@@ -131,6 +132,7 @@ bool WindowHost::create(std::string& error) {
   const PixelRect place = initial_window_rect(PixelRect{usable.x, usable.y, usable.w, usable.h});
   window_ = SDL_CreateWindow(kTitle, place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
   if (!window_) return error = sdl_problem("cannot open the window"), false;
+  set_window_icon(window_);  // a window without its icon still works
   SDL_SetWindowMinimumSize(window_, 320, 240);
   const SDL_Rect desktop = desktop_bounds();
   const PixelRect largest = clamp_window_size(kLargestWindowSide, kLargestWindowSide, desktop.w, desktop.h);

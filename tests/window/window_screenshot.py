@@ -23,6 +23,8 @@ from xvfb_window import (checker, find_window, keys, own_home, start_program,
 WINDOW_BINARY = sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra"
 SNAP_BINARY = sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap"
 KEEP_DIR = sys.argv[3] if len(sys.argv) > 3 else None
+ICON_64 = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "share", "icons", "hicolor", "64x64",
+                       "apps", "zylometra.png")
 ENV = dict(os.environ)
 check = checker("screenshot test")
 
@@ -156,6 +158,27 @@ def pictures_dir_case(work):
         stop(program)
 
 
+def window_icon_case(work):
+    """The window shows the desktop icon of 64 pixels as its own (_NET_WM_ICON), every pixel of it."""
+    env = dict(ENV)
+    own_home(env, os.path.join(work, "home-icon"))
+    program = subprocess.Popen([os.path.abspath(WINDOW_BINARY)], env=env, cwd=work)
+    try:
+        window = find_window(ENV, program, "screenshot test")
+        time.sleep(0.5)
+        shown = subprocess.run(["xprop", "-id", window, "-notype", "-f", "_NET_WM_ICON", "32c", "=$0+",
+                                "_NET_WM_ICON"], env=ENV, capture_output=True, text=True).stdout
+        values = [int(v) for v in shown.split("=", 1)[1].split(",")] if "=" in shown else []
+        check(values[:2] == [64, 64] and len(values) == 2 + 64 * 64,
+              "the window has an icon of 64 by 64 pixels: %s" % shown[:60])
+        rgba = subprocess.run(["convert", ICON_64, "-depth", "8", "rgba:-"], capture_output=True, check=True).stdout
+        wanted = [(rgba[i + 3] << 24) | (rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]
+                  for i in range(0, len(rgba), 4)]
+        check(values[2:] == wanted, "and it is the desktop icon of that size, with its transparent corners")
+    finally:
+        stop(program)
+
+
 def unwritable_case(work):
     """A pictures folder that cannot be made (below a file; root can write anywhere else): the title says
     why, with the folder, and keeps saying it until the next key."""
@@ -189,6 +212,7 @@ def main():
             plot_case(work)
             pictures_dir_case(work)
             unwritable_case(work)
+            window_icon_case(work)
     finally:
         stop_xvfb(server)
 
