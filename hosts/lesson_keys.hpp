@@ -51,6 +51,8 @@ class LessonKeys {
   // the user's in the order typed. Recorded as handed.
   std::optional<Key> next_key();
   bool typing_ahead() const { return lesson_ && !stopped_ && typed_ < target_; }
+  // A key of the user's own came in (the host hands it over in its turn).
+  void stop_typing_ahead() { stopped_ = stopped_ || typing_ahead(); }
   bool user_keys_waiting() const { return !user_keys_.empty(); }
 
   // From the host's KeyHost::milestone.

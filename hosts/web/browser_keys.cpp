@@ -19,7 +19,7 @@ constexpr BrowserKeyName kBrowserKeyNames[] = {
     {"Enter", Key::ret},     {"Escape", Key::esc},       {"Backspace", Key::backspace},
     {"Tab", Key::tab},         {"ArrowUp", Key::up},          {"ArrowDown", Key::down},
     {"ArrowLeft", Key::left},  {"ArrowRight", Key::right},    {"Insert", Key::ins},
-    {"Delete", Key::del},
+    {"Delete", Key::del},      {"PageUp", Key::page_up},      {"PageDown", Key::page_down},
 };
 
 constexpr std::string_view kNamedPrefix = "key:";

@@ -7,10 +7,13 @@
 // an older page's #keys=SCRIPT) is typed ahead of the first run, read as
 // zylometra-snap reads a script (hosts/page_link.hpp). One that is cut short,
 // changed, too long or unreadable is said in one line under the display, and
-// the program starts without it.
+// the program starts without it. A lesson of steps in the address opens at
+// its first step, and #resume opens the lesson the page last kept on this
+// device at its last step (hosts/web/page_host.hpp).
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/context.hpp"
@@ -46,9 +49,32 @@ std::vector<zylo::Key> default_form_keys() {
   return zylo::parse_script(zylo::setup_script(defaults)).script.keys;
 }
 
+// A lesson of steps opens at a step; a set-up of one form is typed ahead as
+// ever. What is wrong with it, or "".
+std::string open_script(zylo::PageHost& host, zylo::Script script, zylo::LessonStart start) {
+  if (script.cut_short()) return "This lesson is incomplete (cut short): nothing of it is typed.";
+  if (script.steps.empty() && !script.lesson_file) {
+    host.type_ahead(std::move(script.keys));
+    return "";
+  }
+  host.open_lesson(std::make_shared<const zylo::Script>(std::move(script)), start);
+  return "";
+}
+
+// The address #resume: the lesson the page last kept, at its last step.
+constexpr std::string_view kResumeFragment = "resume";
+
+std::string resume_stored_lesson(zylo::PageHost& host) {
+  zylo::ParsedScript parsed = zylo::parse_script(zylo::PageHost::stored_lesson());
+  if (!parsed.ok() || parsed.script.keys.empty()) return "There is no last lesson to continue on this device.";
+  return open_script(host, std::move(parsed.script), zylo::LessonStart::last_step);
+}
+
 // Types the set-up of the address ahead; what is wrong with it, or "".
 std::string type_address_setup(zylo::PageHost& host) {
-  const zylo::PageLink link = zylo::read_page_link(address_fragment());
+  const std::string fragment = address_fragment();
+  if (fragment == kResumeFragment) return resume_stored_lesson(host);
+  const zylo::PageLink link = zylo::read_page_link(fragment);
   switch (link.status) {
     case zylo::PageLinkStatus::none:
       return "";
@@ -63,10 +89,9 @@ std::string type_address_setup(zylo::PageHost& host) {
     case zylo::PageLinkStatus::script:
       break;
   }
-  const zylo::ParsedScript parsed = zylo::parse_script(link.script);
+  zylo::ParsedScript parsed = zylo::parse_script(link.script);
   if (!parsed.ok()) return "The set-up in the address cannot be read (" + parsed.error->describe() + ").";
-  host.type_ahead(parsed.script.keys);
-  return "";
+  return open_script(host, std::move(parsed.script), zylo::LessonStart::first_step);
 }
 
 // Types the warm-up script; it quits the program at its end (a test holds
@@ -100,7 +125,11 @@ int main() {
     auto ctx = std::make_unique<zylo::ProgramContext>();
     ctx->screen.host = &host;
     host.share_setups_from([&ctx] { return zylo::setup_script(*ctx); });
-    zylo::run_program(*ctx);
+    try {
+      zylo::run_program(*ctx);
+    } catch (const zylo::ProgramReplay&) {
+      continue;  // a lesson's step back: typed again from the start
+    }
     host.present(ctx->screen);
     host.show_notice("The program has ended. Press any key to start it again.");
     zylo::wait_key(ctx->screen);

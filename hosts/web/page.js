@@ -23,7 +23,7 @@ Module.zylometraPage = (function () {
 
   // Keys that type nothing, by the browser's names (mapped in browser_keys.cpp).
   var namedKeys = ['Enter', 'Escape', 'Backspace', 'Tab', 'ArrowUp', 'ArrowDown',
-                   'ArrowLeft', 'ArrowRight', 'Insert', 'Delete'];
+                   'ArrowLeft', 'ArrowRight', 'Insert', 'Delete', 'PageUp', 'PageDown'];
   // Ctrl with these letters edits fields (^V insert/overwrite, ^G delete a
   // character, ^T delete to the end); every other Ctrl key stays the browser's.
   var controlLetters = ['v', 'g', 't'];

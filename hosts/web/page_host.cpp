@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <utility>
@@ -101,6 +102,24 @@ EM_JS(void, page_share_setup, (const char* fragment), { Module.zylometraPage.sha
 EM_JS(void, page_keep_work, (const char* fragment), { Module.zylometraPage.keepWork(UTF8ToString(fragment)); });
 EM_JS(void, page_lesson_stopped, (), { Module.zylometraPage.lessonStopped(); });
 
+// The lesson so far, kept in the browser's storage; a browser that keeps
+// nothing (private windows, storage full) loses only this copy.
+constexpr const char* kStoredLessonName = "zylometra-last-lesson";
+EM_JS(void, page_store_lesson, (const char* name, const char* text), {
+  try {
+    localStorage.setItem(UTF8ToString(name), UTF8ToString(text));
+  } catch (e) {
+  }
+});
+EM_JS(char*, page_stored_lesson, (const char* name), {
+  var text = "";
+  try {
+    text = localStorage.getItem(UTF8ToString(name)) || "";
+  } catch (e) {
+  }
+  return stringToNewUTF8(text);
+});
+
 // The page's request for a link to the set-up (F2).
 constexpr std::string_view kShareSetupEvent = "share:setup";
 
@@ -181,7 +200,7 @@ void PageHost::idle(Screen& s) {
   // so that it shows how far it is and a key of the user's can come in.
   const double now = emscripten_get_now();
   if (now - last_breath_ms_ >= kTypeAheadSliceMs) {
-    if (!pending_.empty() && pending_.front().typed_ahead) {  // typed ahead first, always
+    if ((!pending_.empty() && pending_.front().typed_ahead) || lesson_.typing_ahead()) {  // typed ahead first
       present(s);
       page_wait_for_event(0);
       take_page_events();
@@ -207,9 +226,28 @@ void PageHost::type_ahead(std::vector<Key> keys) {
   for (const Key key : keys) pending_.push_back({key, false, std::nullopt, true});
 }
 
+void PageHost::open_lesson(std::shared_ptr<const Script> lesson, LessonStart start) {
+  lesson_.open(std::move(lesson), start);
+}
+
+void PageHost::milestone(Screen&, Milestone reached) {
+  lesson_.milestone(reached);
+  if (reached == Milestone::graph_shown && !lesson_.typing_ahead())
+    page_store_lesson(kStoredLessonName, lesson_.record().text().c_str());
+}
+
+std::string PageHost::stored_lesson() {
+  char* text = page_stored_lesson(kStoredLessonName);
+  std::string lesson(text);
+  std::free(text);
+  return lesson;
+}
+
 void PageHost::stop_typing_ahead() {
   const auto ahead = std::erase_if(pending_, [](const PageEvent& event) { return event.typed_ahead; });
-  if (ahead > 0) page_lesson_stopped();
+  const bool lesson_ahead = lesson_.typing_ahead();
+  lesson_.stop_typing_ahead();
+  if (ahead > 0 || lesson_ahead) page_lesson_stopped();
 }
 
 void PageHost::keep_work() {
@@ -239,7 +277,8 @@ void PageHost::take_page_events() {
       continue;
     }
     const std::vector<Key> keys = keys_of_browser_event(text);
-    if (!keys.empty()) stop_typing_ahead();
+    const bool steps = keys.size() == 1 && (keys[0] == Key::page_up || keys[0] == Key::page_down);
+    if (!keys.empty() && !steps) stop_typing_ahead();
     for (const Key key : keys) pending_.push_back({key, false, std::nullopt});
   }
 }
@@ -247,19 +286,28 @@ void PageHost::take_page_events() {
 // Hands one key to the program; a request to share that comes first is
 // answered now, as the program has taken every key before it.
 bool PageHost::hand_next_key(Screen& s) {
-  while (!pending_.empty()) {
+  for (;;) {
+    if (const std::optional<Key> key = lesson_.next_key()) {
+      s.keys.push_back(*key);
+      return true;
+    }
+    if (pending_.empty()) return false;
     PageEvent next = std::move(pending_.front());
     pending_.pop_front();
     if (next.picture) {
       download_pictures(s, *next.picture);
-    } else if (!next.share_setup) {
+    } else if (next.share_setup) {
+      // Once a graph is finished the link carries the lesson of steps; before, the set-up.
+      if (lesson_.record().step_count() > 0) page_share_setup(page_link_of_script(lesson_.record().text()).c_str());
+      else if (setup_script_) page_share_setup(page_link_of_script(setup_script_()).c_str());
+    } else if (next.typed_ahead) {
       s.keys.push_back(next.key);
       return true;
-    } else if (setup_script_) {
-      page_share_setup(page_link_of_script(setup_script_()).c_str());
+    } else if (lesson_.take_user_key(next.key) == KeyEffect::replay) {
+      pending_.clear();
+      throw ProgramReplay{};
     }
   }
-  return false;
 }
 
 void PageHost::present(const Screen& s) {

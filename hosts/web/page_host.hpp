@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/lesson_keys.hpp"
 #include "hosts/picture_keys.hpp"
 #include "hosts/web/page_frame.hpp"
 #include "hosts/placement.hpp"
@@ -52,12 +53,24 @@ class PageHost : public KeyHost {
   // A line under the display, e.g. when the program has ended; "" hides it.
   void show_notice(std::string_view text);
 
+  void milestone(Screen& s, Milestone reached) override;
+
   // Keys handed to the program before any from the page.
   void type_ahead(std::vector<Key> keys);
   // Run once after the first frame, while the user looks at it (hosts/warm_up.hpp).
   void warm_up_with(std::function<void()> warm_up) { warm_up_ = std::move(warm_up); }
-  // What F2 shares: the set-up script of the program as it stands.
+  // A lesson of steps typed ahead (hosts/lesson_keys.hpp): to its first step
+  // (or, resumed, its last); Page Down and Page Up step it, and a step back
+  // throws ProgramReplay from idle, for main to start the program afresh.
+  // Once a graph is finished F2 shares the lesson so far instead of the
+  // set-up, and each finished graph keeps it in the browser's storage
+  // (stored_lesson() reads it back).
+  void open_lesson(std::shared_ptr<const Script> lesson, LessonStart start);
+  // What the page keeps in the address while the program waits: the set-up
+  // script of the program as it stands.
   void share_setups_from(std::function<std::string()> setup_script) { setup_script_ = std::move(setup_script); }
+  // The lesson the page last kept in the browser's storage; "" for none.
+  static std::string stored_lesson();
 
  private:
   void present_frame(const Screen& s);
@@ -88,6 +101,7 @@ class PageHost : public KeyHost {
   void keep_work();                // the set-up as it stands, in the address
 
   std::deque<PageEvent> pending_;
+  LessonKeys lesson_;
   std::function<std::string()> setup_script_;
   std::function<void()> warm_up_;  // until it has run
   double last_breath_ms_ = 0;  // when typing ahead last let the page take its events
