@@ -20,6 +20,7 @@
 // whenever a graph is finished and when the program ends, however it ends:
 // quit, the window closed, or SIGTERM or SIGINT (which SDL turns into the
 // window's quit event).
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -81,6 +82,13 @@ struct Opening {
   zylo::LessonStart start = zylo::LessonStart::first_step;
   std::string notice;
   std::string refusal;  // for a lesson file that cannot be opened: what its message box says
+  bool cut_short = false;  // the notice says the lesson lost its end: the program starts without it
+  // The notice as a sentence of its own, for a message box.
+  std::string notice_sentence() const {
+    std::string sentence = notice;
+    if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    return sentence + "; the program starts without it.";
+  }
 };
 
 std::string load_opening(const Arguments& args, const std::optional<std::filesystem::path>& state_file,
@@ -108,6 +116,7 @@ std::string load_opening(const Arguments& args, const std::optional<std::filesys
   }
   if (loaded.script.cut_short()) {
     opening.notice = zylo::incomplete_lesson_message(source);
+    opening.cut_short = true;
     return "";
   }
   opening.lesson = std::make_shared<const zylo::Script>(std::move(loaded.script));
@@ -134,6 +143,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!opening.notice.empty()) std::fprintf(stderr, "zylometra: %s\n", opening.notice.c_str());
+  // Started from a file manager, nobody sees standard error: a lesson cut short says so in a box too.
+  if (opening.cut_short) zylo::show_lesson_refusal(opening.notice_sentence());
 
   std::string error;
   std::unique_ptr<zylo::WindowHost> window = zylo::WindowHost::open(error);

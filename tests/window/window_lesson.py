@@ -178,23 +178,44 @@ def stop_typing_case(work):
         stop(program)
 
 
+def windows_named(title):
+    """The mapped windows of the server with exactly this title."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], env=ENV, capture_output=True, text=True).stdout
+    return [line.split()[0] for line in tree.splitlines() if '"%s"' % title in line and
+            "IsViewable" in subprocess.run(["xwininfo", "-id", line.split()[0]], env=ENV, capture_output=True,
+                                           text=True).stdout]
+
+
 def cut_short_case(work, lesson):
-    """A lesson cut short: said on standard error and in the title, nothing of it typed."""
+    """A lesson cut short: said in a message box, on standard error and in the title; nothing of it typed."""
     cut = os.path.join(work, "cut.keys")
     with open(cut, "w") as out:
         out.write(open(lesson).read()[:20])
-    program = start_program([WINDOW_BINARY, cut], ENV, cwd=work)
+    program = subprocess.Popen([WINDOW_BINARY, cut], env=ENV, cwd=work, stderr=subprocess.PIPE, text=True)
     try:
-        window = find_window(ENV, program, "lesson test")
-        shown = wait_for_title(ENV, window, lambda t: "incomplete" in t, 5.0)
-        check("incomplete" in shown, "the title says the lesson is incomplete: %r" % shown)
-        time.sleep(0.5)
-        fresh = snap(os.path.join(work, "snap-fresh"), "--keys", "")
-        check(screenshot(work, window) == fresh("final"), "nothing of it was typed: the welcome screen shows")
+        deadline = time.time() + 30
+        boxes = []
+        while not boxes and time.time() < deadline and program.poll() is None:
+            boxes = windows_named("ZYLOMETRA - lesson not opened")
+            time.sleep(0.1)
+        check(len(boxes) == 1, "a message box says the lesson is not opened")
+        if boxes:
+            subprocess.run(["xdotool", "key", "--window", boxes[0], "Return"], env=ENV, check=True)
+        deadline = time.time() + 30
+        window = None
+        while window is None and time.time() < deadline and program.poll() is None:
+            found = subprocess.run(["xdotool", "search", "--pid", str(program.pid), "--name", "incomplete"], env=ENV,
+                                   capture_output=True, text=True).stdout.split()
+            window = found[0] if found else None
+            time.sleep(0.1)
+        check(window is not None, "then the window opens, its title saying the lesson is incomplete")
+        if window:
+            time.sleep(0.5)
+            fresh = snap(os.path.join(work, "snap-fresh"), "--keys", "")
+            check(screenshot(work, window) == fresh("final"), "nothing of it was typed: the welcome screen shows")
     finally:
         stop(program)
-    program.log.seek(0)
-    check("incomplete" in program.log.read().decode(errors="replace"), "standard error says it is incomplete")
+    check("incomplete" in program.stderr.read(), "standard error says it is incomplete")
 
 
 def keys_case(work):
