@@ -53,7 +53,8 @@ apt-get autoremove --purge -y -qq >/dev/null
 ! dpkg -s libsdl2-2.0-0 >/dev/null 2>&1 || fail "SDL is still installed after the build dependencies went"
 # What a desktop has that reads the packages' files: man, the menu's and the
 # file types' databases (their triggers run when the packages come and go).
-apt-get install -y -qq --no-install-recommends man-db desktop-file-utils shared-mime-info >/dev/null
+apt-get install -y -qq --no-install-recommends man-db desktop-file-utils shared-mime-info \
+  appstream xdg-utils libglib2.0-bin >/dev/null
 
 step "install zylometra-snap alone: it needs no SDL"
 apt-get install -y -qq "./$snap_deb" >/dev/null
@@ -89,6 +90,28 @@ grep -q '^application/x-zylometra-setup=.*zylometra.desktop' /usr/share/applicat
 [ -f /usr/share/mime/packages/zylometra.xml ] || fail "no file type for set-up files in /usr/share/mime/packages"
 grep -q ':application/x-zylometra-setup:\*\.keys$' /usr/share/mime/globs2 ||
   fail "the file type database does not map *.keys to set-up files"
+# As a software centre and a desktop see it: listed, with its icon, opening lessons.
+listing=/usr/share/metainfo/org.zylometra.zylometra.metainfo.xml
+appstreamcli validate --pedantic --no-net "$listing" >/dev/null ||
+  { appstreamcli validate --pedantic --no-net "$listing" >&2; fail "the AppStream listing is not valid"; }
+appstreamcli refresh-cache --force >/dev/null 2>&1 || true
+appstreamcli get org.zylometra.zylometra >"$scratch/listed" 2>&1 &&
+  grep -q 'Name: ZYLOMETRA' "$scratch/listed" || { cat "$scratch/listed" >&2; fail "appstreamcli does not list ZYLOMETRA"; }
+grep -q 'Icon:.*zylometra' "$scratch/listed" || fail "the listing shows no icon: $(cat "$scratch/listed")"
+appstreamcli what-provides mediatype application/x-zylometra-setup 2>&1 | grep -q 'org.zylometra.zylometra' ||
+  fail "appstreamcli does not know that ZYLOMETRA opens lessons"
+[ "$(xdg-mime query default application/x-zylometra-setup)" = zylometra.desktop ] ||
+  fail "xdg-mime does not open lessons with zylometra"
+gio mime application/x-zylometra-setup | grep -q 'Default application for .*zylometra.desktop' ||
+  fail "gio does not open lessons with zylometra: $(gio mime application/x-zylometra-setup)"
+cp "$top/docs/examples/first-graph.keys" "$scratch/lesson.keys"
+gio info -a standard::content-type,standard::icon "$scratch/lesson.keys" >"$scratch/lesson-info"
+grep -q 'content-type: application/x-zylometra-setup' "$scratch/lesson-info" &&
+  grep -q 'standard::icon: zylometra' "$scratch/lesson-info" ||
+  fail "gio does not see a lesson file with the program's icon: $(cat "$scratch/lesson-info")"
+[ -s /usr/share/doc/zylometra/guide.md ] && [ -s /usr/share/doc/zylometra/examples/first-graph.keys ] ||
+  fail "the guide and the examples are not in /usr/share/doc/zylometra"
+zylometra --help | grep -q '/usr/share/doc/zylometra/guide.md' || fail "zylometra --help does not name the guide"
 for page in zylometra zylometra-snap; do
   [ "$(man -w "$page")" = "/usr/share/man/man1/$page.1.gz" ] || fail "man does not find $page(1)"
   man "$page" 2>&1 | grep -q "^NAME" || fail "man does not show $page(1)"

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "zylometra_install_paths.hpp"
 #include "zylometra_version.hpp"
 
 namespace zylo {
@@ -133,7 +134,9 @@ std::string help_text(const ProgramAbout& program, std::span<const OptionHelp> o
   for (std::size_t i = 0; i < program.synopses.size(); ++i)
     text += std::string(i == 0 ? "Usage: " : "  or:  ") + name + with_space(program.synopses[i]) + "\n";
   text += std::string(program.summary) + "\n\nOptions:\n" + option_lines(options);
-  text += "\nThe manual: man " + name + " (in the source: docs/man/" + name + ".1).\n";
+  const std::string docs = kDocumentationFolder;
+  text += "\nThe manual: man " + name + ". The user guide: " + docs + "/guide.md;\nexample lessons: " + docs +
+          "/examples.\n";
   return text;
 }
 

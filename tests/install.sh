@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Installs the release build into a scratch prefix as a package would, and
-# checks what the desktop needs: both commands, the menu entry, its icon, the
-# file type of set-up files and the manual pages.
+# checks what the desktop needs: both commands, the menu entry, its icons, the
+# file type of set-up files, the software-centre listing, the manual pages,
+# the guide and the examples; then the uninstall target takes it all back.
 set -eu
 cd "$(dirname "$0")/.."
 prefix=$(mktemp -d)
@@ -12,7 +13,9 @@ fail() { echo "install test: $1" >&2; exit 1; }
 cmake --install build/release --prefix "$prefix" >/dev/null
 for file in bin/zylometra bin/zylometra-snap share/applications/zylometra.desktop share/mime/packages/zylometra.xml \
             share/icons/hicolor/scalable/apps/zylometra.svg \
-            share/man/man1/zylometra.1 share/man/man1/zylometra-snap.1; do
+            share/man/man1/zylometra.1 share/man/man1/zylometra-snap.1 \
+            share/metainfo/org.zylometra.zylometra.metainfo.xml share/doc/zylometra/guide.md \
+            share/doc/zylometra/pictures/guide/start-welcome.png share/doc/zylometra/examples/first-graph.keys; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 desktop-file-validate "$prefix/share/applications/zylometra.desktop" || fail "the desktop entry is not valid"
@@ -47,4 +50,30 @@ done
   XDG_DATA_DIRS="$prefix/share" XDG_DATA_HOME="$prefix/no-such" \
     gio info -a standard::content-type "$prefix/lesson.keys" |
   grep -q 'content-type: application/x-zylometra-setup$' || fail "a saved set-up file is not of the set-up type"
-echo "ok: installed into a fresh prefix with menu entry, icon, set-up file type and manual pages"
+# The listing: valid to the letter (its screenshot addresses are not fetched),
+# and, with the desktop entry and icons beside it, as a software centre reads
+# the tree.
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/org.zylometra.zylometra.metainfo.xml" >/dev/null ||
+  fail "the AppStream listing is not valid: $(appstreamcli validate --pedantic --no-net \
+    "$prefix/share/metainfo/org.zylometra.zylometra.metainfo.xml")"
+appstreamcli validate-tree --pedantic --no-net "$prefix" >/dev/null ||
+  fail "the installed tree is not what a software centre reads: $(appstreamcli validate-tree --pedantic --no-net "$prefix")"
+grep -q '<release version="'"$("$prefix/bin/zylometra-snap" --version | awk 'NR == 1 { print $NF }')"'"' \
+  "$prefix/share/metainfo/org.zylometra.zylometra.metainfo.xml" || fail "the listing's release is not the version"
+# Every link of the installed guide finds its file; the examples open as
+# lessons, with no comment line typed as keys.
+(cd "$prefix/share/doc/zylometra" && grep -o '](\(pictures\|examples\)/[^)]*)' guide.md | sed 's/^](//; s/)$//' |
+  while read -r target; do [ -e "$target" ] || echo "$target"; done) > "$prefix/broken"
+[ ! -s "$prefix/broken" ] || fail "the installed guide links to missing files: $(cat "$prefix/broken")"
+! grep -l '^#' "$prefix"/share/doc/zylometra/examples/*.keys || fail "an installed example has comment lines"
+"$prefix/bin/zylometra-snap" --out "$prefix/example" "$prefix/share/doc/zylometra/examples/first-graph.keys" &&
+  grep -q '^f(x) = sin x' "$prefix/example/graph-rectangular-sin.txt" || fail "the installed example does not draw"
+# What this test made itself: its runs and the MIME database it built.
+rm -rf "$prefix/run" "$prefix/example" "$prefix/lesson.keys" "$prefix/broken"
+find "$prefix/share/mime" -mindepth 1 -maxdepth 1 ! -name packages -exec rm -rf {} +
+
+# The uninstall target removes every file the install wrote.
+cmake --build build/release --target uninstall >/dev/null || fail "the uninstall target fails"
+left=$(find "$prefix" -type f -o -type l)
+[ -z "$left" ] || fail "the uninstall target left: $left"
+echo "ok: installed into a fresh prefix with menu entry, icons, set-up file type, listing, manual pages, guide and examples, and uninstalled"

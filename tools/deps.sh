@@ -49,6 +49,8 @@ apt_install librsvg2-bin fonts-dejavu-core
 # manual-page formatter, and the tools of the speed comparison with gnuplot
 # (bench/versus_gnuplot.sh).
 apt_install desktop-file-utils shared-mime-info libglib2.0-bin groff-base gnuplot-nox time
+# The software-centre listing's validator.
+apt_install appstream
 # The web page: Debian's emscripten (its optimizer needs node-acorn) and the
 # Chromium its browser test drives with Node.js. The test's driver runs on
 # Debian's own Node.js 18, which is installed unless the machine has a Node.js

@@ -66,9 +66,8 @@ const zylo::ProgramAbout kAbout{
     "script (as zylometra-snap reads it, F2 saves one) is typed ahead, then the\n"
     "keyboard takes over; a lesson of steps (F2 saves one) is typed a step at a\n"
     "time, Page Down and Page Up step it. A SCRIPT_FILE of - is read from\n"
-    "standard input. It\n"
-    "needs a desktop (X11 or Wayland); zylometra-snap runs the same program\n"
-    "without one. The user guide: docs/guide.md in the source."};
+    "standard input. It needs a desktop (X11 or Wayland); zylometra-snap runs the\n"
+    "same program without one."};
 
 int fail(int status, const std::string& message) {
   std::fprintf(stderr, "zylometra: %s\n", message.c_str());
