@@ -80,10 +80,10 @@ std::string type_address_setup(zylo::PageHost& host) {
       return "";
     case zylo::PageLinkStatus::incomplete:
       host.type_ahead(default_form_keys());
-      return "This link is incomplete (cut short or changed): the form is at its defaults.";
+      return "This link is incomplete; the form is at its defaults.";
     case zylo::PageLinkStatus::too_long:
-      return "This link is longer than " + std::to_string(zylo::kLongestPageLink) +
-             " characters, more than any set-up needs: the program starts without it.";
+      return "This link is too long (over " + std::to_string(zylo::kLongestPageLink) +
+             " characters); the program starts without it.";
     case zylo::PageLinkStatus::unreadable:
       return "The set-up in the address is not URL-encoded; the program starts without it.";
     case zylo::PageLinkStatus::script:

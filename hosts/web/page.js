@@ -346,7 +346,7 @@ Module.zylometraPage = (function () {
   // A key of the user's own came while the link's keys were being typed ahead.
   function lessonStopped() {
     document.title = 'ZYLOMETRA - lesson stopped';
-    showNotice('lesson stopped: your key came first, so the rest of the link was not typed');
+    showNotice('lesson stopped: your key came first');
   }
 
   function showNotice(text) {

@@ -77,7 +77,7 @@ describe('ZYLOMETRA web page set-up links', () => {
     await page.close();
   });
 
-  it('shares the set-up as it stands on F2 in a short link, the value being typed included', async () => {
+  it('shares the set-up as it stands on F2 in a short link, the value being typed included', async (t) => {
     const { page } = await open(linkTo(url, lesson));
     const unchanged = await pressF2(page);
     const keys = ['ArrowDown', 'c', 'o', 's', ' ', 'x'];  // retyping the function, not yet left
@@ -87,6 +87,7 @@ describe('ZYLOMETRA web page set-up links', () => {
     assert.notEqual(link, unchanged);
     // A function and four limits changed: short, and nothing a mail program breaks a line at.
     assert.ok(link.length <= 200, `${link.length} characters: ${link}`);
+    t.diagnostic(`F2 link of a function and four limits: ${link.length} characters: ${link}`);
     assert.match(link.slice(url.length), /^#s=[A-Za-z0-9._]+$/);
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link, 'the link is on the clipboard');
     const shown = await page.evaluate(() => {
@@ -115,7 +116,7 @@ describe('ZYLOMETRA web page set-up links', () => {
       const { page: cut, problems } = await open(damaged);
       await cut.waitForFunction(() => window.zylometra.state().waiting);
       assert.equal(await cut.evaluate(() => window.zylometra.notice()),
-                   'This link is incomplete (cut short or changed): the form is at its defaults.');
+                   'This link is incomplete; the form is at its defaults.');
       assert.equal(firstDifference((await pagePicture(cut)).pixels, defaults.pixels, 640, 1), null, damaged);
       assert.deepEqual(problems, []);
       await cut.close();
@@ -127,7 +128,7 @@ describe('ZYLOMETRA web page set-up links', () => {
     const started = Date.now();
     const { page } = await open(`${url}#keys=ab${'x'.repeat(2096900)}`);
     assert.match(await page.evaluate(() => window.zylometra.notice()),
-                 /^This link is longer than 65536 characters, more than any set-up needs/);
+                 /^This link is too long \(over 65536 characters\); the program starts without it.$/);
     assert.match((await page.evaluate(() => window.zylometra.textRows()))[4], /ZYLOMETRA/);
     const seconds = (Date.now() - started) / 1000;
     assert.ok(seconds < 20, `the page took ${seconds} s to start`);

@@ -106,6 +106,31 @@ describe('ZYLOMETRA web page on touch screens', () => {
        });
   }
 
+  it('says that a link is cut short in one line under the display, on a phone too', async () => {
+    const context = await browser.newContext({ ...devices[0], hasTouch: true });
+    try {
+      const page = await context.newPage();
+      await page.goto(`${url}#s=RDsinSxDDDM3D3D.0badc0de`);
+      await page.waitForFunction(() => window.zylometra && window.zylometra.state().waiting);
+      const notice = await page.evaluate(() => {
+        const element = document.getElementById('notice');
+        const box = element.getBoundingClientRect();
+        const style = getComputedStyle(element);
+        const lineHeight = parseFloat(style.lineHeight) || parseFloat(style.fontSize) * 1.2;
+        return { text: element.textContent, top: box.top, lines: (box.height - parseFloat(style.paddingTop) -
+                 parseFloat(style.paddingBottom)) / lineHeight,
+                 displayBottom: document.getElementById('display').getBoundingClientRect().bottom };
+      });
+      assert.equal(notice.text, 'This link is incomplete; the form is at its defaults.');
+      assert.ok(notice.lines < 1.5, `${notice.lines.toFixed(1)} lines`);
+      assert.ok(Math.abs(notice.top - notice.displayBottom) < 1, 'right under the display');
+      if (process.env.ZYLOMETRA_SCREENSHOTS)
+        await page.screenshot({ path: path.join(process.env.ZYLOMETRA_SCREENSHOTS, 'phone-cut-link.png') });
+    } finally {
+      await context.close();
+    }
+  });
+
   it('shows no key bar and no typing field without a touch screen', async () => {
     const page = await browser.newPage({ viewport: { width: 1280, height: 1000 } });
     try {
