@@ -169,8 +169,11 @@ std::optional<PictureKey> picture_key_of(std::string_view event) {
 
 // The key wait's picture for the page's test hooks: the frame as picture
 // files show it (blink visible, no cursor) and the character grid.
-void note_wait(const Screen& s) {
-  const IndexedFrame frame = render_indexed(s);
+// `shown` is the frame on the canvas when it is that picture (blinking text
+// in its visible phase), so it need not be rendered again.
+void note_wait(const Screen& s, const IndexedFrame* shown) {
+  const IndexedFrame frame = shown ? IndexedFrame{} : render_indexed(s);
+  const IndexedFrame& picture = shown ? *shown : frame;
   const std::array<std::uint32_t, 16> colours = frame_palette(s);
   std::string text;
   for (int row = 1; row <= kTextRows; ++row) {
@@ -178,7 +181,8 @@ void note_wait(const Screen& s) {
     line.resize(static_cast<size_t>(s.info.columns), ' ');
     text += line;
   }
-  page_note_wait(frame.pixels.data(), frame.width, frame.height, colours.data(), text.data(), s.info.columns);
+  page_note_wait(picture.pixels.data(), picture.width, picture.height, colours.data(), text.data(),
+                 s.info.columns);
 }
 
 // The texels of the frame's pixels inside area, at the frame's own size.
@@ -209,11 +213,9 @@ void PageHost::idle(Screen& s) {
   }
   if (hand_next_key(s)) return;
   keep_work();
-  if (warm_up_) {
-    present(s);
-    std::exchange(warm_up_, nullptr)();
-  }
-  note_wait(s);
+  present(s);
+  if (warm_up_) std::exchange(warm_up_, nullptr)();
+  note_wait(s, source_.blink_visible ? &frame_ : nullptr);
   for (;;) {
     present(s);
     page_wait_for_event(ms_to_next_phase(s, emscripten_get_now()));
