@@ -121,7 +121,7 @@ step "install zylometra-web, serve it on 127.0.0.1 and open it in Chromium"
 apt-get install -y -qq "./$web_deb" >/dev/null
 web=/usr/share/zylometra/web
 for file in zylometra.html zylometra.js zylometra.wasm zylometra-one-file.html zylometra.webmanifest \
-            zylometra-sw.js zylometra-256.png README; do
+            zylometra-sw.js zylometra-32.png zylometra-128.png zylometra-256.png zylometra.svg README; do
   [ -s "$web/$file" ] || fail "zylometra-web has no $web/$file"
 done
 grep -q application/wasm "$web/README" || fail "the admin README does not name the application/wasm type"

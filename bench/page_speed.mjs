@@ -47,7 +47,7 @@ const trivialPage = `<!doctype html>
 `;
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
+                '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml' };
 
 async function startServer() {
   const server = http.createServer((request, response) => {

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Writes the files that make the page an installable app that works offline:
-#   cmake -DPAGE_DIR=... -DVERSION=... -DMANIFEST=... -DWORKER=... -DICON=... -P offline_files.cmake
+#   cmake -DPAGE_DIR=... -DVERSION=... -DMANIFEST=... -DWORKER=... -DICONS=... -P offline_files.cmake
+# ICONS is the hicolor icon theme folder of the program's icon.
 # The service worker's cache is named by the version and a hash of the page's
 # files: a new build is a new service worker, which replaces the old cache.
 set(files zylometra.html zylometra.js zylometra.wasm)
@@ -16,4 +17,7 @@ string(SUBSTRING ${page_hash} 0 16 page_hash)
 set(ZYLOMETRA_CACHE "zylometra-${VERSION}-${page_hash}")
 configure_file(${WORKER} ${PAGE_DIR}/zylometra-sw.js @ONLY)
 configure_file(${MANIFEST} ${PAGE_DIR}/zylometra.webmanifest COPYONLY)
-configure_file(${ICON} ${PAGE_DIR}/zylometra-256.png COPYONLY)
+foreach(size 32 128 256)
+  configure_file(${ICONS}/${size}x${size}/apps/zylometra.png ${PAGE_DIR}/zylometra-${size}.png COPYONLY)
+endforeach()
+configure_file(${ICONS}/scalable/apps/zylometra.svg ${PAGE_DIR}/zylometra.svg COPYONLY)

@@ -201,7 +201,7 @@ Module.zylometraPage = (function () {
 
   // --- touch ---
 
-  // A touch screen has no ESC, RETURN, arrows or F keys: a bar of them under
+  // A touch screen has no ESC, RETURN, arrows, Page keys or F keys: a bar of them under
   // the display, and a typing field that brings up the device's keyboard
   // when the display or a key of the bar is tapped. The field hands each
   // character to the program as a key press would.
@@ -217,6 +217,8 @@ Module.zylometraPage = (function () {
     { label: 'Ins', event: 'key:Insert', name: 'Ins' },
     { label: 'Del', event: 'key:Delete', name: 'Del' },
     { label: '\u232b', event: 'key:Backspace', name: 'Backspace' },
+    { label: 'PgUp', event: 'key:PageUp', name: 'Page Up: a lesson\'s step back' },
+    { label: 'PgDn', event: 'key:PageDown', name: 'Page Down: a lesson\'s next step' },
     { label: 'F2', event: shareSetupEvent, name: 'F2: link to this set-up' },
     { label: 'F12', event: 'picture:shown', name: 'F12: save the picture' },
     { label: '\u2328', event: null, name: 'keyboard' },

@@ -5,7 +5,8 @@
 // which fills a new cache and drops the old one.
 'use strict';
 var cacheName = '@ZYLOMETRA_CACHE@';
-var pageFiles = ['zylometra.html', 'zylometra.js', 'zylometra.wasm', 'zylometra.webmanifest', 'zylometra-256.png'];
+var pageFiles = ['zylometra.html', 'zylometra.js', 'zylometra.wasm', 'zylometra.webmanifest',
+                 'zylometra-32.png', 'zylometra-128.png', 'zylometra-256.png', 'zylometra.svg'];
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(cacheName).then(function (cache) {

@@ -21,12 +21,14 @@ export const snapTool = path.resolve(process.env.ZYLOMETRA_SNAP ||
                                      path.join(repo, 'build', 'release', 'zylometra-snap'));
 export const pageFiles = ['zylometra.html', 'zylometra.js', 'zylometra.wasm'];
 // What makes the page an app that works offline, and the page in one file.
-export const appFiles = ['zylometra.webmanifest', 'zylometra-sw.js', 'zylometra-256.png'];
+export const appFiles = ['zylometra.webmanifest', 'zylometra-sw.js', 'zylometra-32.png', 'zylometra-128.png',
+                         'zylometra-256.png', 'zylometra.svg'];
 export const oneFilePage = 'zylometra-one-file.html';
 const servedFiles = [...pageFiles, ...appFiles, oneFilePage];
 
 const contentTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                       '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
+                       '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+                       '.svg': 'image/svg+xml' };
 
 // A loaded CI machine can take many seconds to answer or to start a browser.
 const serverTries = 3;

@@ -75,7 +75,8 @@ describe('ZYLOMETRA web page on touch screens', () => {
            assert.ok(layout.bar.bottom <= height, `bar down to ${layout.bar.bottom}`);
            assert.ok(layout.scrollHeight <= height && layout.scrollWidth <= width,
                      `page of ${layout.scrollWidth} by ${layout.scrollHeight}: it scrolls`);
-           for (const name of ['ESC', 'RETURN', 'left', 'up', 'down', 'right', 'Ins', 'Del', 'Backspace'])
+           for (const name of ['ESC', 'RETURN', 'left', 'up', 'down', 'right', 'Ins', 'Del', 'Backspace',
+                               'Page Up: a lesson\'s step back', 'Page Down: a lesson\'s next step'])
              assert.ok(layout.buttons.includes(name), `no ${name} on the bar`);
            assert.ok(layout.buttons.some((b) => b.startsWith('F2')) && layout.buttons.some((b) => b.startsWith('F12')));
            if (process.env.ZYLOMETRA_SCREENSHOTS)
