@@ -75,8 +75,11 @@ apt-get install -y -qq "./$window_deb" >/dev/null
 entry=/usr/share/applications/zylometra.desktop
 [ -f "$entry" ] || fail "no desktop entry in /usr/share/applications"
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
-command -v "$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")" >/dev/null ||
-  fail "the desktop entry starts a command that is not on the PATH"
+[ -n "$(sed -n 's/^Exec=//p' "$entry")" ] || fail "the desktop entry starts no command"
+# The program and each of its desktop actions.
+for command in $(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry"); do
+  command -v "$command" >/dev/null || fail "the desktop entry starts $command, which is not on the PATH"
+done
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 for size in 16 24 32 48 64 128 256; do
   icon=/usr/share/icons/hicolor/${size}x${size}/apps/$icon_name.png

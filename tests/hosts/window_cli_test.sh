@@ -42,6 +42,11 @@ for unset_or_empty in unset empty; do
     fail "no display ($unset_or_empty): $(cat "$work/stderr")"
 done
 
+# From here SDL starts: the desktop libraries it loads (D-Bus) keep some memory
+# to the end, not ours for a sanitizer build to report.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+export ASAN_OPTIONS
+
 # A display number that nothing answers at: no socket file, and none in the
 # abstract namespace that X clients try first.
 free_display=77
