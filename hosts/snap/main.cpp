@@ -137,9 +137,8 @@ const zylo::ProgramAbout kAbout{
     "character grid) and NAME.attr for each <snap NAME>, and final.* when the script\n"
     "is used up. With --open the lesson's first step is typed ahead, and the script\n"
     "steps it with <pgdn> and <pgup>. A SCRIPT_FILE of - is read from standard\n"
-    "input. Exit status: 0\n"
-    "when the run ended, 2 for a malformed script or unusable arguments (nothing\n"
-    "runs), 1 for any other failure."};
+    "input. Exit status: 0 when the run ended, 2 for a malformed script or\n"
+    "unusable arguments (nothing runs), 1 for any other failure."};
 
 // One line on standard error, whatever bytes the names in it hold.
 int fail(int status, const std::string& message) {
