@@ -253,7 +253,9 @@ void PageHost::stop_typing_ahead() {
 }
 
 void PageHost::keep_work() {
-  if (!setup_script_) return;
+  // A lesson of steps keeps the address it was opened from: a reload opens
+  // the whole lesson again, where a set-up would hold only its last form.
+  if (!setup_script_ || lesson_.has_lesson()) return;
   if (default_setup_.empty()) {
     PlotSettings defaults;
     reset_settings(defaults);

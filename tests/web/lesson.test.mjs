@@ -66,6 +66,10 @@ describe('ZYLOMETRA web page lessons', () => {
     await shows(2, 'after Page Up');
     await pressKeys(page, ['PageDown']);
     await shows(3, 'after Page Up and Page Down');
+    // The address keeps the whole lesson, not the last form of it, so a reload opens it again.
+    await page.evaluate(() => window.zylometra.keepWorkNow());
+    assert.equal(await page.evaluate(() => window.location.hash),
+                 `#keys=${encodeURIComponent(text.replace(/\n/g, ''))}`);
     assert.deepEqual(problems, []);
     await page.close();
   });
