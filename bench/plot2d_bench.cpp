@@ -19,7 +19,6 @@ using namespace zylo;
 
 void set_up(ProgramContext& ctx, CoordKind kind, const std::string& f, const std::string& g = "t") {
   set_screen_mode(ctx.screen, 9, 1);
-  ctx.geometry = display_mode_of(DisplayKind::ega).geometry;
   ctx.settings.coord_kind = kind;
   for (auto [text, slot] : {std::pair{f, 1}, std::pair{g, 2}})
     if (translate_function(ctx.functions, text + " ", slot, zylo::Notation::infix) != Translation::ok)
@@ -28,7 +27,8 @@ void set_up(ProgramContext& ctx, CoordKind kind, const std::string& f, const std
 
 void draw(ProgramContext& ctx, void (*curve)(const PlotParts&)) {
   const PlotParts plot = plot_parts(ctx, display_mode_of(DisplayKind::ega));
-  prepare_plot_screen(plot);
+  ready_plot_screen(plot, ctx.settings.coord_kind == CoordKind::polar ? PlotScreen::polar_curve : PlotScreen::curve);
+  draw_old_picture_or_frame(plot);
   curve(plot);
   benchmark::DoNotOptimize(ctx.screen.framebuffer.data());
 }

@@ -25,7 +25,6 @@ void translate(ProgramContext& ctx, const std::string& text, int slot) {
 
 void set_up(ProgramContext& ctx, CoordKind kind) {
   set_screen_mode(ctx.screen, 9, 1);
-  ctx.geometry = display_mode_of(DisplayKind::ega).geometry;
   PlotSettings& s = ctx.settings;
   s.coord_kind = kind;
   s.x_min = -3, s.x_max = 3, s.y_min = -3, s.y_max = 3, s.z_min = -1.5, s.z_max = 1.5;
@@ -53,10 +52,10 @@ void BM_HiddenLineSurfaceAndCurve(benchmark::State& state) {
   set_up(ctx, CoordKind::rectangular);
   for (auto _ : state) {
     clear_screen(ctx.screen);
-    draw_view_box(ctx.screen, ctx.settings, ctx.geometry);
+    draw_view_box(ctx.screen, ctx.settings, display_mode_of(DisplayKind::ega).geometry);
     plot_surface_xy(plot_parts(ctx, display_mode_of(DisplayKind::ega)), ctx.plot3d);
     plot_space_curve(plot_parts(ctx, display_mode_of(DisplayKind::ega)), Graph3d::rectangular);
-    redraw_front_edges(ctx.screen, ctx.geometry);
+    redraw_front_edges(ctx.screen, display_mode_of(DisplayKind::ega).geometry);
     benchmark::DoNotOptimize(ctx.screen.framebuffer.data());
   }
 }
@@ -67,10 +66,10 @@ void BM_ParametricMeshAndCurve(benchmark::State& state) {
   set_up(ctx, CoordKind::parametric);
   for (auto _ : state) {
     clear_screen(ctx.screen);
-    draw_view_box(ctx.screen, ctx.settings, ctx.geometry);
+    draw_view_box(ctx.screen, ctx.settings, display_mode_of(DisplayKind::ega).geometry);
     plot_parametric_surface(plot_parts(ctx, display_mode_of(DisplayKind::ega)), ctx.plot3d.rows);
     plot_space_curve(plot_parts(ctx, display_mode_of(DisplayKind::ega)), Graph3d::parametric);
-    redraw_front_edges(ctx.screen, ctx.geometry);
+    redraw_front_edges(ctx.screen, display_mode_of(DisplayKind::ega).geometry);
     benchmark::DoNotOptimize(ctx.screen.framebuffer.data());
   }
 }

@@ -20,15 +20,14 @@ struct ProgramContext {
   PlotRequest request;
   FormState form;
   FunctionMachine functions;
-  DisplayGeometry geometry;
   SavedPicture saved_picture;
   Plot3dState plot3d;
 };
 
 // The parts of the context that a plot uses, on the display mode of the dispatch.
 inline PlotParts plot_parts(ProgramContext& ctx, const DisplayMode& display) {
-  return {ctx.screen,   ctx.functions,     ctx.settings, display,
-          ctx.geometry, ctx.saved_picture, ctx.request.over_old_graph};
+  return {ctx.screen,       ctx.functions,     ctx.settings, display,
+          display.geometry, ctx.saved_picture, ctx.request.over_old_graph};
 }
 
 }  // namespace zylo

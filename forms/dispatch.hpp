@@ -17,10 +17,9 @@ namespace zylo {
 // screen (Stage::opening). Otherwise returns nothing: the checks come next.
 std::optional<Stage> dispatch_opening_steps(ProgramContext& ctx);
 
-// Puts the display mode into effect, derives over_old_graph, clears the
-// screen and selects the display geometry; in "ega" enters mode 9 again with
-// the plot palette and colours 8 on 32. `display` is the row of the
-// settings' display mode, looked up once for the whole dispatch.
+// Derives over_old_graph and enters the plot screen of the display mode
+// (plot2d/plot_screen.hpp). `display` is the row of the settings' display
+// mode, looked up once for the whole dispatch.
 void dispatch_closing_steps(ProgramContext& ctx, const DisplayMode& display);
 
 // The colour step for a new or the same colour: a new one takes the other
@@ -30,8 +29,9 @@ void dispatch_closing_steps(ProgramContext& ctx, const DisplayMode& display);
 void step_curve_colors(PlotSettings& settings);
 
 // A function text could not be read and its message is on the screen: it
-// stays there until a key, then `form` comes back with every value as it was
-// and `entry`, the entry of that text, selected.
+// stays there until a key, then the plot screen is left and `form` comes
+// back with every value as it was and `entry`, the entry of that text,
+// selected.
 Stage back_after_function_error(ProgramContext& ctx, int entry, Stage form);
 
 }  // namespace zylo

@@ -7,6 +7,7 @@
 #include "forms/form_2d_layout.hpp"
 #include "forms/function_texts.hpp"
 #include "plot2d/plot_run.hpp"
+#include "plot2d/plot_screen.hpp"
 
 namespace zylo {
 
@@ -83,7 +84,10 @@ Stage start_2d_plot(ProgramContext& ctx, const DisplayMode& display) {
       return back_after_function_error(ctx, entry_of_setting(kNumbering2d, start.kind, text.text),
                                        Stage::form_2d_after_error);
   step_curve_colors(ctx.settings);
-  run_2d_plot(plot_parts(ctx, display));
+  const PlotParts plot = plot_parts(ctx, display);
+  ready_plot_screen(plot, start.kind == CoordKind::polar ? PlotScreen::polar_curve : PlotScreen::curve);
+  run_2d_plot(plot);
+  leave_plot_screen(ctx.screen);
   return Stage::form_2d_start;
 }
 

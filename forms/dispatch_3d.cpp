@@ -6,6 +6,7 @@
 #include "forms/dispatch_3d.hpp"
 #include "forms/form_3d_layout.hpp"
 #include "forms/function_texts.hpp"
+#include "plot2d/plot_screen.hpp"
 #include "plot3d/plot_run.hpp"
 
 namespace zylo {
@@ -93,7 +94,10 @@ Stage start_3d_plot(ProgramContext& ctx, const DisplayMode& display) {
   step_curve_colors(ctx.settings);
   if (parametric(ctx.settings))
     choose_parametric_colors(ctx.settings, display);
-  run_3d_plot(plot_parts(ctx, display), ctx.plot3d);
+  const PlotParts plot = plot_parts(ctx, display);
+  ready_plot_screen(plot, PlotScreen::view_box);
+  run_3d_plot(plot, ctx.plot3d);
+  leave_plot_screen(ctx.screen);
   return Stage::form_3d_start;
 }
 

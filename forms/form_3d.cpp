@@ -40,10 +40,7 @@ void draw_form_3d(ProgramContext& ctx) {
 }  // namespace
 
 Stage run_form_3d(ProgramContext& ctx, FormWayIn way_in) {
-  if (way_in == FormWayIn::start || way_in == FormWayIn::start_at_current_entry) {
-    clear_screen(ctx.screen);  // the graph goes before the text screen comes back
-    form_start_screen(ctx);
-  }
+  if (way_in == FormWayIn::start || way_in == FormWayIn::start_at_current_entry) form_start_screen(ctx);
   if (way_in == FormWayIn::start || way_in == FormWayIn::first_entry) ctx.form.entry = kCoordEntry3d;
   settle_kind(ctx.settings);
   clear_screen(ctx.screen);

@@ -64,11 +64,7 @@ void select_numbered_entry(ProgramContext& ctx, const EntryNumbering& numbering)
   f.field_text = field_text_for(ctx.settings, form_entry);
 }
 
-void form_start_screen(ProgramContext& ctx) {
-  Screen& s = ctx.screen;
-  reset_text_mode(s);
-  set_color(s, kFormFg, kFormBg);
-}
+void form_start_screen(ProgramContext& ctx) { set_color(ctx.screen, kFormFg, kFormBg); }
 
 void select_first_shown_entry(ProgramContext& ctx, const FormOps& ops) {
   ctx.form.cursor = 1;

@@ -15,7 +15,7 @@ namespace zylo {
 
 // How a form is entered.
 enum class FormWayIn {
-  start,          // mode switch and form colours first, then as `first_entry`
+  start,          // form colours first, then as `first_entry`
   first_entry,    // entry 1 (2-D) or 30 (3-D), then as `current_entry`
   current_entry,  // clear, draw the form, select the current entry
   start_at_current_entry,  // as `start`, but the current entry stays selected
@@ -89,7 +89,8 @@ int entry_of_setting(const EntryNumbering& numbering, CoordKind kind, SettingRef
 // field_text for the entry.
 void select_numbered_entry(ProgramContext& ctx, const EntryNumbering& numbering);
 
-// Mode 2 then mode 0 and the form colours: the start of a form after a plot or the opening.
+// The form colours: the start of a form on the text screen after a plot (the
+// dispatch has left the plot screen) or after the opening.
 void form_start_screen(ProgramContext& ctx);
 
 // What a form gives the common key loop.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The curves of two-dimensional graphs, drawn into the screen that
-// prepare_plot_screen made.
+// The curves of two-dimensional graphs, drawn on the plot screen that the
+// dispatch readied (plot2d/plot_screen.hpp).
 //
 // Each plotter walks its samples by repeated addition, sets the function
 // variables and undefined_floor, evaluates, maps the value to a pixel and

@@ -42,7 +42,6 @@ void finish_plot(const PlotParts& plot, CoordKind kind) {
   write_caption(screen, plot_caption(plot.settings, kind), LineEnd::end);
   note_milestone(screen, Milestone::graph_shown);
   wait_key(screen);
-  reset_text_mode(screen);
 }
 
 }  // namespace zylo

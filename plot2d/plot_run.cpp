@@ -25,7 +25,7 @@ constexpr CurvePlotter kCurvePlotters[] = {
 
 void run_2d_plot(const PlotParts& plot) {
   const CoordKind kind = plot.settings.coord_kind;
-  prepare_plot_screen(plot);
+  draw_old_picture_or_frame(plot);
   begin_recorded_plot(plot.screen.record, plot_caption(plot.settings, kind));
   for (const CurvePlotter& plotter : kCurvePlotters)
     if (plotter.kind == kind) plotter.draw(plot);

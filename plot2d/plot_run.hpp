@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// One two-dimensional graph, its texts translated, to the key after it:
-// screen (old picture or fresh frame), curve, saved picture, caption.
+// One two-dimensional graph, its texts translated and its screen readied, to
+// the key after it: old picture or fresh frame, curve, saved picture, caption.
 #include "plot2d/plot_parts.hpp"
 
 namespace zylo {
 
-// The graph of the settings' coord_kind; back in text mode afterwards.
+// The graph of the settings' coord_kind; the plot screen stays until the dispatch leaves it.
 void run_2d_plot(const PlotParts& plot);
 
 }  // namespace zylo

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "plot2d/plot_screen.hpp"
 
+#include <array>
+
 #include "plot2d/frames.hpp"
 #include "screen/draw.hpp"
 
@@ -8,9 +10,21 @@ namespace zylo {
 
 namespace {
 
+// Display colours (0-63) of attributes 1 to 15 in "ega" plots; attribute 0
+// keeps its default.
+constexpr std::array<int, 16> kEgaPlotPalette = {-1, 4,  16, 1,  5,  20, 56, 7,
+                                                 36, 60, 38, 54, 50, 11, 61, 63};
+
+void set_ega_plot_screen(Screen& screen) {
+  set_screen_mode(screen, 9, 1);
+  set_palette(screen);
+  for (int attribute = 1; attribute <= 15; ++attribute)
+    set_palette(screen, attribute, kEgaPlotPalette[attribute]);
+  set_color(screen, 8, 32);
+}
+
 bool is_ega(const PlotParts& plot) { return plot.display.kind == DisplayKind::ega; }
 
-// The CGA modes are entered again, which clears them and restores their palette.
 void enter_cga_mode_again(const PlotParts& plot) {
   if (!is_ega(plot)) set_screen_mode(plot.screen, plot.display.screen_mode);
 }
@@ -25,25 +39,38 @@ bool put_old_picture_back(const PlotParts& plot) {
   return plot.over_old_graph && restore_saved_picture(plot);
 }
 
-void prepare_rectangular_screen(const PlotParts& plot) {
-  Screen& screen = plot.screen;
-  enter_cga_mode_again(plot);
-  if (is_ega(plot)) set_color(screen, 8);
-  clear_screen(screen);
-  if (put_old_picture_back(plot)) return;
-  draw_rectangular_frame(plot);
-}
-
-void prepare_polar_screen(const PlotParts& plot) {
-  Screen& screen = plot.screen;
-  enter_cga_mode_again(plot);
-  clear_screen(screen);
-  if (put_old_picture_back(plot)) return;
-  if (is_ega(plot)) set_color(screen, 8, 0);
-  draw_polar_frame(plot);
-}
-
 }  // namespace
+
+void enter_plot_screen(Screen& screen, const DisplayMode& display) {
+  set_screen_mode(screen, display.screen_mode);
+  clear_screen(screen);
+  if (display.kind == DisplayKind::ega) set_ega_plot_screen(screen);
+}
+
+void ready_plot_screen(const PlotParts& plot, PlotScreen kind) {
+  Screen& screen = plot.screen;
+  switch (kind) {
+    case PlotScreen::curve:
+      if (is_ega(plot)) set_color(screen, 8, 0);
+      enter_cga_mode_again(plot);
+      clear_screen(screen);
+      break;
+    case PlotScreen::polar_curve:
+      if (is_ega(plot)) set_color(screen, std::nullopt, 0);
+      enter_cga_mode_again(plot);
+      clear_screen(screen);
+      break;
+    case PlotScreen::view_box:
+      clear_screen(screen);
+      if (is_ega(plot)) set_color(screen, std::nullopt, 0);
+      enter_cga_mode_again(plot);
+      // An old picture goes back onto a screen cleared once more.
+      if (plot.over_old_graph) clear_screen(screen);
+      break;
+  }
+}
+
+void leave_plot_screen(Screen& screen) { reset_text_mode(screen); }
 
 int advance_curve_color(PlotSettings& s, const DisplayMode& display) {
   const CurveColorRule& rule = display.curve_colors;
@@ -66,12 +93,14 @@ bool restore_saved_picture(const PlotParts& plot) {
   return true;
 }
 
-void prepare_plot_screen(const PlotParts& plot) {
-  if (is_ega(plot)) set_color(plot.screen, std::nullopt, 0);
-  if (plot.settings.coord_kind == CoordKind::polar)
-    prepare_polar_screen(plot);
-  else
-    prepare_rectangular_screen(plot);
+void draw_old_picture_or_frame(const PlotParts& plot) {
+  if (put_old_picture_back(plot)) return;
+  if (plot.settings.coord_kind == CoordKind::polar) {
+    if (is_ega(plot)) set_color(plot.screen, 8, 0);
+    draw_polar_frame(plot);
+  } else {
+    draw_rectangular_frame(plot);
+  }
 }
 
 }  // namespace zylo

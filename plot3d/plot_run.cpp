@@ -45,7 +45,7 @@ void draw_recorded(const PlotParts& plot, const std::string& caption, Draw draw)
 
 void plot_3d_rectangular(const PlotParts& plot, Plot3dState& state) {
   const PlotSettings& s = plot.settings;
-  prepare_3d_screen(plot);
+  draw_old_picture_or_view_box(plot);
   if (s.draw_surface)
     draw_recorded(plot, surface_caption(s, Graph3d::rectangular), [&] { plot_surface_xy(plot, state); });
   if (s.draw_curve)
@@ -55,7 +55,7 @@ void plot_3d_rectangular(const PlotParts& plot, Plot3dState& state) {
 
 void plot_3d_parametric(const PlotParts& plot, Plot3dState& state) {
   const PlotSettings& s = plot.settings;
-  prepare_3d_screen(plot);
+  draw_old_picture_or_view_box(plot);
   if (s.draw_surface)
     draw_recorded(plot, surface_caption(s, Graph3d::parametric), [&] { plot_parametric_surface(plot, state.rows); });
   if (s.draw_curve)
@@ -92,20 +92,10 @@ void choose_parametric_colors(PlotSettings& s, const DisplayMode& display) {
   s.second_color = visible_color(s.second_color, mode);
 }
 
-void prepare_3d_screen(const PlotParts& plot) {
-  Screen& screen = plot.screen;
-  clear_screen(screen);
-  switch (display(plot)) {
-    case DisplayKind::ega: set_color(screen, std::nullopt, 0); break;
-    case DisplayKind::cga_hi:
-    case DisplayKind::cga_lo: set_screen_mode(screen, plot.display.screen_mode); break;
-  }
-  if (plot.over_old_graph) {
-    clear_screen(screen);
-    // Nothing saved in this mode: a fresh box, so the graph still has its limits.
-    if (restore_saved_picture(plot)) return;
-  }
-  draw_view_box(screen, plot.settings, plot.geometry);
+void draw_old_picture_or_view_box(const PlotParts& plot) {
+  // Nothing saved in this mode: a fresh box, so the graph still has its limits.
+  if (plot.over_old_graph && restore_saved_picture(plot)) return;
+  draw_view_box(plot.screen, plot.settings, plot.geometry);
 }
 
 void finish_3d_plot(const PlotParts& plot, Graph3d graph) {
@@ -125,9 +115,6 @@ void finish_3d_plot(const PlotParts& plot, Graph3d graph) {
   }
   note_milestone(screen, Milestone::graph_shown);
   wait_key(screen);
-  if (display(plot) != DisplayKind::ega) {
-    reset_text_mode(screen);
-  }
 }
 
 }  // namespace zylo

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// One three-dimensional graph, its texts translated, to the second key after
-// it: screen (old picture or fresh view box), surface, space curve,
-// front edges, saved picture, captions.
+// One three-dimensional graph, its texts translated and its screen readied,
+// to the second key after it: old picture or fresh view box, surface, space
+// curve, front edges, saved picture, captions.
 #include "plot2d/plot_parts.hpp"
 #include "plot3d/graph_kind.hpp"
 #include "plot3d/plot3d_state.hpp"
@@ -22,13 +22,12 @@ void run_3d_plot(const PlotParts& plot, Plot3dState& state);
 // to the next one it draws visibly.
 void choose_parametric_colors(PlotSettings& settings, const DisplayMode& display);
 
-// Clears, sets the display up again, and restores the old picture or draws
-// the view box with its labels. A picture saved by a 2-D plot comes back as
-// it was drawn; with no picture of this display mode a fresh box is drawn.
-void prepare_3d_screen(const PlotParts& plot);
+// Restores the old picture or draws the view box with its labels. A picture
+// saved by a 2-D plot comes back as it was drawn; with no picture of this
+// display mode a fresh box is drawn.
+void draw_old_picture_or_view_box(const PlotParts& plot);
 
-// Front edges, saved picture, key, captions on rows 23 and 24, key; back to
-// text mode unless "ega".
+// Front edges, saved picture, key, captions on rows 23 and 24, key.
 void finish_3d_plot(const PlotParts& plot, Graph3d graph);
 
 }  // namespace zylo

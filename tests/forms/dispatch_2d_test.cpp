@@ -165,8 +165,8 @@ TEST(Validate2d, DisplayModeAndGeometryTakeEffect) {
     ASSERT_TRUE(run.shown);
     EXPECT_EQ(run.shown->info.mode, row.mode);
     const DisplayGeometry expected = display_mode_of(row.display_mode).geometry;
-    EXPECT_EQ(run.ctx->geometry.last_row, expected.last_row);
-    EXPECT_EQ(run.ctx->geometry.axis_color, expected.axis_color);
+    EXPECT_EQ(run.shown->info.height_px - 1, expected.last_row);
+    EXPECT_EQ(pixel_at(*run.shown, 0, 0), expected.axis_color) << "the frame in the axis colour";
     EXPECT_EQ(run.ctx->screen.info.mode, 0) << "back in text mode after the key";
   }
 }

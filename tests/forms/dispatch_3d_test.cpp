@@ -207,10 +207,13 @@ TEST(Validate3d, UnreadableTextWaitsForAKeyAndGoesBackToItsEntry) {
     EXPECT_EQ(plot_3d_from_settings(ctx, s), Stage::form_3d_after_error);
     EXPECT_EQ(keys.used(), 1u) << "one key after the message";
     EXPECT_TRUE(SettingRef::of(form_entry_3d(row.kind, ctx.form.entry)) == SettingRef(row.text));
-    EXPECT_EQ(ctx.screen.info.mode, 9);
-    EXPECT_EQ(text_row(ctx.screen, 1).substr(0, 29), "Wait while I think...........");
-    EXPECT_EQ(cell_at(ctx.screen, 1, 1).fg, 8);
-    EXPECT_EQ(text_row(ctx.screen, 2).substr(0, 20), "error in function() ");
+    ASSERT_TRUE(keys.first_wait);
+    const Screen& shown = *keys.first_wait;
+    EXPECT_EQ(shown.info.mode, 9);
+    EXPECT_EQ(text_row(shown, 1).substr(0, 29), "Wait while I think...........");
+    EXPECT_EQ(cell_at(shown, 1, 1).fg, 8);
+    EXPECT_EQ(text_row(shown, 2).substr(0, 20), "error in function() ");
+    EXPECT_EQ(ctx.screen.info.mode, 0) << "the plot screen is left after the key";
     EXPECT_EQ(ctx.settings.curve_color, s.curve_color) << "no colour step for a graph not drawn";
     EXPECT_EQ(ctx.settings.second_color, s.second_color);
   }

@@ -30,7 +30,7 @@ constexpr FinishCase kFinishCases[] = {
 
 class FinishPlotTest : public ::testing::TestWithParam<FinishCase> {};
 
-TEST_P(FinishPlotTest, SavesTwoBandsWritesTheCaptionAndReturnsToTextMode) {
+TEST_P(FinishPlotTest, SavesTwoBandsWritesTheCaptionAndWaitsForAKey) {
   const FinishCase& c = GetParam();
   auto ctx = plot_context(c.display, c.kind);
   ctx->settings.f_of_x = "sin x";
@@ -56,7 +56,7 @@ TEST_P(FinishPlotTest, SavesTwoBandsWritesTheCaptionAndReturnsToTextMode) {
   EXPECT_EQ(cell_at(shown, 23, 1).fg, c.display.screen_mode == 9 ? 15 : c.display.axis_color);
   EXPECT_EQ(shown.cursor_row, 24) << "the caption's line is ended";
 
-  EXPECT_EQ(ctx->screen.info.mode, 0);
+  EXPECT_EQ(ctx->screen.info.mode, c.display.screen_mode) << "the dispatch leaves the plot screen";
   EXPECT_TRUE(ctx->screen.keys.empty()) << "the key was taken";
 }
 
@@ -90,7 +90,7 @@ TEST(FinishPlot, AnExtendedKeyEndsThePlotToo) {
   auto ctx = plot_context(kDisplayCases[2], CoordKind::polar);
   ctx->screen.keys.push_back(Key::up);
   finish_plot(plot_parts(*ctx), CoordKind::polar);
-  EXPECT_EQ(ctx->screen.info.mode, 0);
+  EXPECT_TRUE(ctx->screen.keys.empty());
 }
 
 }  // namespace

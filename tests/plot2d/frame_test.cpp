@@ -165,7 +165,7 @@ TEST_P(FrameTest, PolarFrameHasCirclesAndRadialLinesButNoTicks) {
   const DisplayCase& d = GetParam();
   auto ctx = prepared(CoordKind::polar);
   const Screen& s = ctx->screen;
-  const DisplayGeometry& g = ctx->geometry;
+  const DisplayGeometry& g = testing::geometry_of(*ctx);
   expect_border_and_axes(s, d, under_polar_label);
   EXPECT_EQ(pixel_at(s, 4, d.dy), 0);
   EXPECT_EQ(pixel_at(s, d.dx, 4), 0);

@@ -51,12 +51,22 @@ inline std::unique_ptr<ProgramContext> plot_context(const DisplayCase& display, 
   ctx->settings.display_mode = display.display_mode;
   ctx->settings.coord_kind = kind;
   set_screen_mode(ctx->screen, display.screen_mode);
-  ctx->geometry = display_mode_of(display.display_mode).geometry;
   return ctx;
 }
 
 // The parts a plot draws with, on the settings' display mode.
 inline PlotParts plot_parts(ProgramContext& ctx) { return zylo::plot_parts(ctx, display_mode_of(ctx.settings.display_mode)); }
+
+// The screen of a 2-D graph as the dispatch readies it, then its old picture or frame.
+inline void prepare_plot_screen(const PlotParts& plot) {
+  ready_plot_screen(plot, plot.settings.coord_kind == CoordKind::polar ? PlotScreen::polar_curve : PlotScreen::curve);
+  draw_old_picture_or_frame(plot);
+}
+
+// The geometry of the settings' display mode.
+inline const DisplayGeometry& geometry_of(const ProgramContext& ctx) {
+  return display_mode_of(ctx.settings.display_mode).geometry;
+}
 
 // Translates a function text (with the blank the dispatch appends).
 inline void set_function(ProgramContext& ctx, std::string_view text, int slot = 1, Notation notation = Notation::infix) {

@@ -143,7 +143,7 @@ TEST_P(PolarCurveTest, UnitRadiusFollowsTheTenthCircle) {
   draw_polar_curve(plot_parts(*ctx));
   const Screen& s = ctx->screen;
   const int c = static_cast<int>(ctx->settings.curve_color);
-  const double d_div = ctx->geometry.polar_divisor;
+  const double d_div = testing::geometry_of(*ctx).polar_divisor;
   for (double t = 0.1; t < 6.2; t += 0.5) {
     const double x = d.width / 2.0 + 193 * std::cos(t) / d_div, y = d.centre_row - (d.centre_row - 2) * std::sin(t);
     EXPECT_TRUE(color_near(s, c, x, y, 1)) << "t = " << t;

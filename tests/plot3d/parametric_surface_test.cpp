@@ -45,7 +45,7 @@ TEST(ParametricSurface, DefaultMeshCollapsesOntoTheDiagonal) {
     MeshFixture f("u", "u", "u", display);
     // 21 u steps: 20 lines of constant u each, and 21 of constant v from the second on.
     EXPECT_EQ(f.plot(), 21u * 20 + 20u * 21) << display;
-    const ViewConstants view = view_constants(f.ctx.geometry);
+    const ViewConstants view = view_constants(testing::geometry_of(f.ctx));
     EXPECT_TRUE(testing::all_lit_pixels_on(f.ctx.screen, box_corner(view, BoxCorner::p8),
                                            box_corner(view, BoxCorner::p6)));
     EXPECT_GT(testing::lit_pixels(f.ctx.screen), 60);
@@ -78,7 +78,7 @@ TEST(ParametricSurface, ReversedBoxLimitsAcceptValuesBetweenAndMirror) {
   f.ctx.settings.x_min = 1;
   f.ctx.settings.x_max = 0;
   EXPECT_EQ(f.plot(), 840u);
-  const ViewConstants view = view_constants(f.ctx.geometry);
+  const ViewConstants view = view_constants(testing::geometry_of(f.ctx));
   // u = 1 is x = x_min: the back edge at y_min lands at the hidden corner's column.
   const ScreenPoint back = project_point(f.ctx.settings, view, 1, 0, 0.5);
   EXPECT_EQ(back.column, 160);
@@ -92,7 +92,7 @@ TEST(ParametricSurface, LeavingThroughTheTopLeavesARaggedEdge) {
   // z = 2u: the u steps above 0.5 lie above z_max; their lines are missing whole.
   MeshFixture f("u", "v", "2*u");
   EXPECT_EQ(f.plot(), 11u * 20 + 10u * 21);
-  const ViewConstants view = view_constants(f.ctx.geometry);
+  const ViewConstants view = view_constants(testing::geometry_of(f.ctx));
   const ScreenPoint top = project_point(f.ctx.settings, view, 0.5, 0, 1);
   for (int y = 0; y < static_cast<int>(top.row) - 1; ++y)
     for (int x = 0; x < 640; ++x) ASSERT_EQ(pixel_at(f.ctx.screen, x, y), 0) << x << "," << y;

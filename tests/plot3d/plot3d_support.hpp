@@ -47,12 +47,16 @@ inline const DisplayCase& display_case(const std::string& name) {
 // Puts the display into effect as dispatch would, without the palette.
 inline void enter_display(ProgramContext& ctx, const DisplayCase& display) {
   ctx.settings.display_mode = display.kind;
-  ctx.geometry = display.geometry;
   set_screen_mode(ctx.screen, display.mode, display.mode == 9 ? 1 : 0);
 }
 
 // The parts a plot draws with, on the settings' display mode.
 inline PlotParts plot_parts(ProgramContext& ctx) { return zylo::plot_parts(ctx, display_mode_of(ctx.settings.display_mode)); }
+
+// The geometry of the settings' display mode.
+inline const DisplayGeometry& geometry_of(const ProgramContext& ctx) {
+  return display_mode_of(ctx.settings.display_mode).geometry;
+}
 
 inline void translate_into(ProgramContext& ctx, const std::string& text, int slot) {
   ASSERT_EQ(translate_function(ctx.functions, text + " ", slot, Notation::infix), Translation::ok) << text;

@@ -57,8 +57,8 @@ TEST(PlotRun, CaptionsComeAfterTheFirstKey) {
     EXPECT_EQ(text_row(run.first_wait(), 24), std::string(row.columns, ' '));
     EXPECT_EQ(text_row(run.second_wait(), 23), padded(row.row_23, row.columns));
     EXPECT_EQ(text_row(run.second_wait(), 24), padded("x = t; y = t; z = t", row.columns));
-    // Back to text mode unless "ega".
-    EXPECT_EQ(run.ctx.screen.info.mode, std::string(row.display) == "ega" ? 9 : 0) << row.display;
+    // The dispatch leaves the plot screen after the second key.
+    EXPECT_EQ(run.ctx.screen.info.mode, 0) << row.display;
   }
 }
 

@@ -39,7 +39,7 @@ TEST(SpaceCurve, DefaultCurveIsTheDiagonalInFortySegments) {
     CurveFixture f(row.display, row.graph);
     f.ctx.settings.second_color = row.graph == Graph3d::parametric ? static_cast<float>(row.color) : 99;
     EXPECT_EQ(f.plot(row.graph), 40u) << row.display;
-    const ViewConstants view = view_constants(f.ctx.geometry);
+    const ViewConstants view = view_constants(testing::geometry_of(f.ctx));
     const ScreenPoint p8 = box_corner(view, BoxCorner::p8), p6 = box_corner(view, BoxCorner::p6);
     EXPECT_TRUE(testing::all_lit_pixels_on(f.ctx.screen, p8, p6)) << row.display;
     EXPECT_EQ(pixel_at(f.ctx.screen, static_cast<int>(p8.column), static_cast<int>(p8.row)), row.color);
@@ -53,7 +53,7 @@ TEST(SpaceCurve, GAndHReadTheXAndYOfTheSameT) {
   // y = x and z = y reproduce the diagonal only if x and y are those of the same t.
   CurveFixture f("ega", Graph3d::rectangular, "t", "x", "y");
   EXPECT_EQ(f.plot(), 40u);
-  const ViewConstants view = view_constants(f.ctx.geometry);
+  const ViewConstants view = view_constants(testing::geometry_of(f.ctx));
   EXPECT_TRUE(testing::all_lit_pixels_on(f.ctx.screen, box_corner(view, BoxCorner::p8),
                                          box_corner(view, BoxCorner::p6)));
 }
@@ -65,7 +65,7 @@ TEST(SpaceCurve, OnlyTheNewerEndOfASegmentIsTested) {
   forward.ctx.settings.t_max = 2;
   forward.ctx.settings.t_count = 2;
   EXPECT_EQ(forward.plot(), 1u);  // 0 -> 1; 1 -> 2 ends outside
-  const ViewConstants view = view_constants(forward.ctx.geometry);
+  const ViewConstants view = view_constants(testing::geometry_of(forward.ctx));
   const ScreenPoint outside = project_point(forward.ctx.settings, view, 0, 0, 2);
   EXPECT_EQ(pixel_at(forward.ctx.screen, 160, 232), 15);  // z = 0
   EXPECT_EQ(pixel_at(forward.ctx.screen, 160, 0), 15);    // z = 1

@@ -149,7 +149,7 @@ TEST(SurfaceXY, SurfaceCutByTheTopOfTheBox) {
   // z = 2(1 - x) leaves the box behind x = 0.5: rows 0 to 10 are drawn.
   SurfaceFixture f("2*(1-x)");
   EXPECT_EQ(f.plot(), 11u * 20 + 10u * 21);
-  const ScreenPoint cut = project_point(f.ctx.settings, view_constants(f.ctx.geometry), 0.5, 0, 1);
+  const ScreenPoint cut = project_point(f.ctx.settings, view_constants(testing::geometry_of(f.ctx)), 0.5, 0, 1);
   for (int y = 0; y < static_cast<int>(cut.row); ++y)
     for (int x = 0; x < 640; ++x) ASSERT_EQ(pixel_at(f.ctx.screen, x, y), 0) << x << "," << y;
 }

@@ -82,7 +82,7 @@ TEST(ViewBox, DrawsTwelveEdgesInAxisColour) {
     ProgramContext ctx;
     const DisplayCase& display = display_case(c.display);
     testing::enter_display(ctx, display);
-    draw_view_box(ctx.screen, ctx.settings, ctx.geometry);
+    draw_view_box(ctx.screen, ctx.settings, testing::geometry_of(ctx));
     EXPECT_EQ(pixel_at(ctx.screen, c.x, c.y), static_cast<int>(display.geometry.axis_color))
         << c.display << " edge " << c.edge;
   }
@@ -94,7 +94,7 @@ TEST(ViewBox, FrontEdgeAndWidthOfTheBox) {
     const DisplayCase& display = display_case(name);
     testing::enter_display(ctx, display);
     set_color(ctx.screen, 7);
-    draw_view_box(ctx.screen, ctx.settings, ctx.geometry);
+    draw_view_box(ctx.screen, ctx.settings, testing::geometry_of(ctx));
     const int axis = static_cast<int>(display.geometry.axis_color);
     const int front = static_cast<int>(display.geometry.last_column + 1) / 2;
     const int bottom = static_cast<int>(display.geometry.last_row - 1);
@@ -126,7 +126,7 @@ TEST(ViewBox, LabelsAtTheirCellsIn80And40Columns) {
     ProgramContext ctx;
     const DisplayCase& display = display_case(name);
     testing::enter_display(ctx, display);
-    draw_box_labels(ctx.screen, ctx.settings, ctx.geometry);
+    draw_box_labels(ctx.screen, ctx.settings, testing::geometry_of(ctx));
     for (const LabelCase& label : kLabels) {
       const int column = display.mode == 1 ? label.column_40 : label.column_80;
       const std::string row = text_row(ctx.screen, label.row);
@@ -145,7 +145,7 @@ TEST(ViewBox, NegativeLimitsTakeThePlaceOfTheSpace) {
   ctx.settings.y_max = 1e20;
   ctx.settings.x_min = -3;
   ctx.settings.x_max = 40;
-  draw_box_labels(ctx.screen, ctx.settings, ctx.geometry);
+  draw_box_labels(ctx.screen, ctx.settings, testing::geometry_of(ctx));
   EXPECT_EQ(text_row(ctx.screen, 2).substr(21, 7), "Z =-1  ");
   EXPECT_EQ(text_row(ctx.screen, 14).substr(21, 8), "Z =-2.5 ");
   EXPECT_EQ(text_row(ctx.screen, 15).substr(21, 8), "Y =-.25 ");
@@ -159,7 +159,7 @@ TEST(ViewBox, FrontEdgesRedrawnWithoutTheHiddenOnes) {
     ProgramContext ctx;
     const DisplayCase& display = display_case(name);
     testing::enter_display(ctx, display);
-    redraw_front_edges(ctx.screen, ctx.geometry);
+    redraw_front_edges(ctx.screen, testing::geometry_of(ctx));
     const int axis = static_cast<int>(display.geometry.axis_color);
     for (const EdgeCase& c : kEdgeMiddles) {
       if (std::string(c.display) != name) continue;
