@@ -32,11 +32,11 @@ std::uint32_t rgb_of_linear(double r, double g, double b) {
 }
 
 // Scaling the linear light of all three channels alike keeps the hue.
-std::uint32_t printable(std::uint32_t rgb) {
+std::uint32_t printable(std::uint32_t rgb, double most_luminance = kMostLuminance) {
   if (rgb == 0xFFFFFF) return 0x000000;
   const double luminance = luminance_of_colour(rgb);
-  if (luminance <= kMostLuminance) return rgb;
-  const double scale = kMostLuminance / luminance;
+  if (luminance <= most_luminance) return rgb;
+  const double scale = most_luminance / luminance;
   const int r = channel_of(linear_of((rgb >> 16) & 255) * scale);
   const int g = channel_of(linear_of((rgb >> 8) & 255) * scale);
   const int b = channel_of(linear_of(rgb & 255) * scale);
@@ -94,8 +94,8 @@ double luminance_of_colour(std::uint32_t rgb) {
 const PrintLineStyle& print_line_style(int attribute) { return kLineStyles[attribute & 15]; }
 
 std::uint32_t print_line_colour(int display_color, LineRole role) {
-  if (role == LineRole::curve) return print_colour_of_display_color(display_color);
-  return frame_printable(rgb_of_display_color(display_color & (kDisplayColours - 1)));
+  const std::uint32_t shown = rgb_of_display_color(display_color & (kDisplayColours - 1));
+  return role == LineRole::curve ? printable(shown, kPrintCurveLuminance) : frame_printable(shown);
 }
 
 std::array<std::uint32_t, 16> picture_colours(const Screen& s, Rendition rendition) {

@@ -53,9 +53,10 @@ std::uint32_t print_line_colour(int display_color, LineRole role);
 // Relative luminance (0 black to 1 white) of 0xRRGGBB, what a grey print keeps.
 double luminance_of_colour(std::uint32_t rgb);
 
-// The luminance of every printed frame line; every curve colour stays below
-// kMostLuminance of the text (readable on white) and so darker.
-constexpr double kPrintFrameLuminance = 0.30;
+// The luminance of every printed frame line, and the most of a curve's: a
+// curve is darker than any frame line however a printer turns it grey.
+constexpr double kPrintFrameLuminance = 0.36;
+constexpr double kPrintCurveLuminance = 0.12;
 
 // The 16 attribute colours of the screen's picture (0xRRGGBB): as the display
 // shows them, or in the print rendition (attribute 0, the background, white).

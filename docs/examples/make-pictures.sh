@@ -6,8 +6,9 @@
 # the window shows it (--png shown, 1280 by 960). A script without a <snap>
 # (one that ends the program) gives its last picture, named after the script.
 # The worksheet-*.keys scripts make worksheet pictures instead: the print
-# rendition as SVG, docs/pictures/worksheet/NAME.svg. Then icon.sh makes the
-# desktop icon.
+# rendition as SVG, docs/pictures/worksheet/NAME.svg, and its print PNG as a
+# grey printer prints it, at half size, NAME-grey.png (ImageMagick turns it
+# grey). Then icon.sh makes the desktop icon.
 #
 #   docs/examples/make-pictures.sh build/release/zylometra-snap
 #   docs/examples/make-pictures.sh --check build/release/zylometra-snap
@@ -53,6 +54,10 @@ for script in "$examples"/*.keys; do
       exit 1
     fi
     cp "$picture" "$target"
+    if [ "$folder" = worksheet ]; then
+      stem=${picture%.svg}
+      convert "$stem.png" -colorspace Gray -resize 50% -strip "$made/$folder/$(basename "$stem")-grey.png"
+    fi
     found=true
   done
   if ! $found; then cp "$run/final.$kind" "$made/$folder/$name.$kind"; fi
@@ -60,14 +65,14 @@ done
 
 if $check; then
   status=0
-  for picture in "$made"/guide/*.png "$made"/worksheet/*.svg; do
+  for picture in "$made"/guide/*.png "$made"/worksheet/*.svg "$made"/worksheet/*.png; do
     relative=${picture#"$made"/}
     if ! cmp -s "$picture" "$pictures/$relative"; then
       echo "differs from what the program draws now: docs/pictures/$relative" >&2
       status=1
     fi
   done
-  for committed in "$pictures"/guide/*.png "$pictures"/worksheet/*.svg; do
+  for committed in "$pictures"/guide/*.png "$pictures"/worksheet/*.svg "$pictures"/worksheet/*.png; do
     relative=${committed#"$pictures"/}
     [ -e "$made/$relative" ] && continue
     echo "no script makes docs/pictures/$relative" >&2

@@ -5,85 +5,46 @@
 // of each lies within one display pixel of a lit pixel of the other (2 picture
 // pixels across and 2.74 down from "ega"), and a straight line is one segment.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "hosts/snap/script_run.hpp"
 #include "hosts/picture_files.hpp"
 #include "hosts/placement.hpp"
-#include "screen/print_colours.hpp"
 #include "hosts/sharp_scale.hpp"
+#include "hosts/snap/script_run.hpp"
 #include "hosts/svg_picture.hpp"
 #include "hosts/vector_picture.hpp"
+#include "screen/print_colours.hpp"
+#include "support/rendered_svg.hpp"
 
 namespace zylo {
 namespace {
 
+using testing::RgbPicture;
+
 // A pixel is lit when one of its channels is this far from the background:
 // the edge pixels a renderer smooths count when they are a quarter lit.
 constexpr int kLitDistance = 64;
-
-struct RgbPicture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;  // 0xRRGGBB
-};
-
-std::filesystem::path scratch_folder() {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("zylometra-svg-match-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-RgbPicture read_png(const std::filesystem::path& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  RgbPicture picture;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return picture;
-  picture.width = static_cast<int>(image.width);
-  picture.height = static_cast<int>(image.height);
-  for (size_t i = 0; i + 2 < bytes.size(); i += 3)
-    picture.pixels.push_back((std::uint32_t(bytes[i]) << 16) | (std::uint32_t(bytes[i + 1]) << 8) | bytes[i + 2]);
-  return picture;
-}
 
 // The SVG as rsvg-convert renders it, one pixel a user unit. A print's
 // lines are drawn solid (a style sheet over its dashes), so the gaps of a
 // dashed curve do not count as lines that are missing; of a print only its
 // display is kept, at the size of the shown picture.
 RgbPicture rendered_svg(const VectorPicture& drawing, const std::string& name) {
-  const std::filesystem::path folder = scratch_folder();
-  const std::filesystem::path in = folder / (name + ".svg"), out = folder / (name + ".png");
-  const std::filesystem::path solid = folder / "solid.css";
-  std::ofstream(in) << encode_svg(drawing);
-  std::ofstream(solid) << "polyline, ellipse, circle { stroke-dasharray: none; }\n";
-  const std::string command = "rsvg-convert -s '" + solid.string() + "' -w " +
-                              std::to_string(int(std::ceil(drawing.width))) + " -h " +
-                              std::to_string(int(std::ceil(drawing.height))) + " '" + in.string() + "' -o '" +
-                              out.string() + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command << " (rsvg-convert: tools/deps.sh --tests)";
-  const RgbPicture whole = read_png(out);
-  std::filesystem::remove_all(folder);
+  const testing::StyleSheet solid("solid", "polyline, ellipse, circle { stroke-dasharray: none; }\n");
+  const RgbPicture whole = testing::render_svg(encode_svg(drawing),
+                                               solid.option() + " -w " + std::to_string(int(std::ceil(drawing.width))) +
+                                                   " -h " + std::to_string(int(std::ceil(drawing.height))),
+                                               name);
   const int left = int(drawing.display.x), top = int(drawing.display.y);
   if (whole.width < left + kShownWidth || whole.height < top + kShownHeight) return whole;
   RgbPicture display{kShownWidth, kShownHeight, {}};
   for (int y = 0; y < kShownHeight; ++y)
-    for (int x = 0; x < kShownWidth; ++x) display.pixels.push_back(whole.pixels[size_t(y + top) * whole.width + x + left]);
+    for (int x = 0; x < kShownWidth; ++x) display.pixels.push_back(whole.at(x + left, y + top));
   return display;
 }
 
@@ -196,28 +157,6 @@ std::vector<bool> text_cells_of(const Screen& s) {
   return mask;
 }
 
-// The points of every polyline of the SVG, one string each.
-std::vector<std::string> polylines_of(const std::string& svg) {
-  // Found by hand: std::regex recurses once a character and overflows on a long curve.
-  std::vector<std::string> found;
-  const std::string start = "<polyline points=\"";
-  for (size_t at = svg.find(start); at != std::string::npos; at = svg.find(start, at)) {
-    at += start.size();
-    const size_t end = svg.find('"', at);
-    found.push_back(svg.substr(at, end - at));
-  }
-  return found;
-}
-
-std::vector<VectorPoint> points_of(const std::string& points) {
-  std::vector<VectorPoint> found;
-  std::istringstream in(points);
-  VectorPoint point;
-  char comma = 0;
-  while (in >> point.x >> comma >> point.y) found.push_back(point);
-  return found;
-}
-
 void expect_svg_matches_png(const Screen& s, Rendition rendition, const std::string& name, Shares least) {
   const std::array<std::uint32_t, 16> colours = picture_colours(s, rendition);
   const RgbPicture shown{kShownWidth, kShownHeight, shown_picture(picture_frame(s), colours)};
@@ -226,14 +165,14 @@ void expect_svg_matches_png(const Screen& s, Rendition rendition, const std::str
   // Every frame begins with straight lines: in 2-D the centre axis, one
   // segment of two vertices; in 3-D the view box's edges, a vertex at each
   // corner and none between.
-  const std::vector<std::string> lines = polylines_of(encode_svg(drawing));
+  const std::vector<std::string> lines = testing::polylines_of(encode_svg(drawing));
   ASSERT_FALSE(lines.empty()) << name;
-  const std::vector<VectorPoint> frame = points_of(lines[0]);
+  const std::vector<testing::SvgPoint> frame = testing::points_of(lines[0]);
   if (s.record.plots.size() == 1 && s.record.plots[0].caption.starts_with("f(x)")) {
     EXPECT_EQ(frame.size(), 2u) << name << ": " << lines[0];
   }
   for (size_t i = 2; i < frame.size(); ++i) {
-    const VectorPoint a = frame[i - 2], b = frame[i - 1], c = frame[i];
+    const testing::SvgPoint a = frame[i - 2], b = frame[i - 1], c = frame[i];
     const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
     EXPECT_GT(std::fabs(cross), 1.0) << name << ": a vertex inside a straight line at " << b.x << "," << b.y;
   }

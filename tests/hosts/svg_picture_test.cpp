@@ -9,6 +9,8 @@
 
 #include <regex>
 
+#include "support/rendered_svg.hpp"
+
 #include "screen/draw.hpp"
 #include "screen/print_colours.hpp"
 
@@ -21,18 +23,7 @@ int count(const std::string& text, const std::string& part) {
   return n;
 }
 
-// The points="..." of every polyline, one string each.
-std::vector<std::string> polylines_of(const std::string& svg) {
-  // Found by hand: std::regex recurses once a character and overflows on a long curve.
-  std::vector<std::string> found;
-  const std::string start = "<polyline points=\"";
-  for (size_t at = svg.find(start); at != std::string::npos; at = svg.find(start, at)) {
-    at += start.size();
-    const size_t end = svg.find('"', at);
-    found.push_back(svg.substr(at, end - at));
-  }
-  return found;
-}
+using testing::polylines_of;
 
 int vertices_of(const std::string& points) { return count(points, ",") ; }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "screen/modes.hpp"
 #include "screen/render.hpp"
@@ -56,6 +58,34 @@ TEST(PrintColours, TheBackgroundIsWhiteWhateverItsColour) {
   EXPECT_EQ(printed[0], kPrintBackground);
   EXPECT_EQ(printed[15], 0x000000u);
   EXPECT_EQ(picture_colours(s, Rendition::screen), frame_palette(s));
+}
+
+// On a grey print every curve is darker than every frame line, whatever
+// colours the picture has, and frames keep their hue.
+TEST(PrintColours, CurvesAreDarkerThanEveryFrameLine) {
+  double darkest_frame = 1, lightest_curve = 0;
+  for (int c = 0; c < 64; ++c) {
+    darkest_frame = std::min(darkest_frame, luminance(print_line_colour(c, LineRole::frame)));
+    lightest_curve = std::max(lightest_curve, luminance(print_line_colour(c, LineRole::curve)));
+  }
+  EXPECT_NEAR(darkest_frame, kPrintFrameLuminance, 0.01);
+  EXPECT_LE(lightest_curve, kPrintCurveLuminance + 1e-9);
+  EXPECT_EQ(print_line_colour(63, LineRole::curve), 0x000000u) << "white curves print black";
+  const std::uint32_t red_frame = print_line_colour(60, LineRole::frame);
+  EXPECT_GT(channel(red_frame, 16), channel(red_frame, 8)) << "a light red frame stays red";
+}
+
+// The attributes a picture's plots are drawn in each have a style of their
+// own: "ega" 10 to 15 (2-D curves, a surface's two sides, a space curve),
+// the CGA modes 1 to 3.
+TEST(PrintColours, EachCurveAttributeOfAModeHasItsOwnLineStyle) {
+  for (const auto& attributes : {std::vector<int>{10, 11, 12, 13, 14, 15}, std::vector<int>{1, 2, 3}})
+    for (size_t i = 0; i < attributes.size(); ++i)
+      for (size_t j = i + 1; j < attributes.size(); ++j)
+        EXPECT_STRNE(print_line_style(attributes[i]).name, print_line_style(attributes[j]).name)
+            << attributes[i] << " and " << attributes[j];
+  EXPECT_STREQ(print_line_style(11).name, "solid") << "the first curve after start-up";
+  EXPECT_STREQ(print_line_style(1).name, "solid");
 }
 
 }  // namespace
