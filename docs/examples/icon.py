@@ -28,7 +28,8 @@ PETAL_STEPS = 360
 def design(size):
     """The drawing's measures for one size, in its pixels."""
     if size <= 16:
-        return dict(inset=0, corner=3, rim=0, axis=2, reach=0.5, petal=0.46, stroke=0, fill=True, ticks=False)
+        # Axes that stop a pixel short of the edge, so the tile is not cut in four.
+        return dict(inset=0, corner=3, rim=0, axis=2, reach=7 / 16, petal=0.46, stroke=0, fill=True, ticks=False)
     if size <= 24:
         return dict(inset=0.5, corner=4, rim=0, axis=2, reach=0.46, petal=0.44, stroke=0, fill=True, ticks=False)
     if size <= 32:
