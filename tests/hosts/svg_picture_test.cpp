@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 
 #include "support/rendered_svg.hpp"
 
@@ -129,13 +129,15 @@ TEST(SvgPicture, APrintHasItsWidthOnPaperAndALegend) {
   draw_line(s, 0, 200, 300, 100, 12);
   end_recorded_plot(s.record);
   const std::string svg = encode_svg(s, Rendition::print);
-  const std::smatch size = [&] {
-    std::smatch m;
-    std::regex_search(svg, m, std::regex("width=\"170mm\" height=\"([0-9.]+)mm\" viewBox=\"0 0 1408 ([0-9.]+)\""));
-    return m;
-  }();
-  ASSERT_FALSE(size.empty()) << svg.substr(0, 300);
-  EXPECT_NEAR(std::stod(size[1]), 170 * std::stod(size[2]) / 1408, 0.01);
+  // The paper height in mm and the picture height in user units, read by hand:
+  // std::regex trips a false uninitialised warning in the sanitizer build.
+  const std::string lead = "width=\"170mm\" height=\"";
+  const size_t at = svg.find(lead);
+  ASSERT_NE(at, std::string::npos) << svg.substr(0, 300);
+  double height_mm = 0, height_units = 0;
+  ASSERT_EQ(std::sscanf(svg.c_str() + at + lead.size(), "%lfmm\" viewBox=\"0 0 1408 %lf\"", &height_mm, &height_units), 2)
+      << svg.substr(0, 300);
+  EXPECT_NEAR(height_mm, 170 * height_units / 1408, 0.01);
   EXPECT_NE(svg.find("<rect width=\"1408\""), std::string::npos);
   EXPECT_NE(svg.find("<clipPath id=\"c1\"><rect x=\"64\" y=\"64\" width=\"1280\" height=\"960\"/>"), std::string::npos);
   EXPECT_EQ(count(svg, "class=\"frame\""), 1);
