@@ -28,6 +28,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/zylo_assert.hpp"
 #include "language/cube_root.hpp"
 #include "language/step_preparation.hpp"
 #include "language/token_code.hpp"
@@ -42,6 +43,7 @@ struct RunStack {
   explicit RunStack(EvaluatorStack& stack) {
     if (stack.top < EvaluatorStack::kLowestTop || stack.top > EvaluatorStack::kHighestTop)
       move_home(stack);
+    ZYLO_ASSERT(stack.top >= EvaluatorStack::kLowestTop && stack.top <= EvaluatorStack::kHighestTop);
     top = &stack.cell[static_cast<std::size_t>(stack.top) + 1];
     acc = top[-1];
   }
@@ -54,6 +56,8 @@ struct RunStack {
   void store(EvaluatorStack& stack) const {
     top[-1] = acc;
     stack.top = static_cast<int>(top - 1 - stack.cell.data());
+    // No run moves the window out of the cells, nor touches the cell past it outside them.
+    ZYLO_ASSERT(stack.top >= 0 && stack.top + EvaluatorStack::kRegisters < EvaluatorStack::kCells);
   }
   void push(double v) {
     --top;
@@ -69,6 +73,7 @@ struct RunStack {
   void push_and_replace_two(double v) { acc = v; }
   // Registers 11-owed..10 take the value of register 10-owed.
   void settle(int owed) {
+    ZYLO_ASSERT(owed >= 0 && owed <= kMaxCopiesOwed);
     if (owed == 0) return;
     const double deepest = top[8 - owed];
     for (int i = 9 - owed; i <= 8; ++i) top[i] = deepest;
@@ -187,7 +192,8 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
   if (stale) prepare_all_steps(machine, fs);
 
 #if ZYLO_STEP_TABLE
-  // In StepKind order.
+  // In StepKind order; the names the macros make are listed beside StepKind
+  // (prepared_function.hpp).
   static const void* const kStepLabels[] = {
       &&L_push, &&L_exchange, &&L_keep, &&L_settle, &&L_clear_memories,
 #define ZYLO_ONE_LABELS(op) &&L_##op, &&L_push_##op,
@@ -230,6 +236,7 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
         vmbreak;
       }
       vmcase(settle) {
+        ZYLO_ASSERT(step - fs.prepared.steps.data() < kMaxSteps);
         st.settle(step->copies_owed);
         vmbreak;
       }
@@ -306,6 +313,7 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
         goto finished;
       }
       vmcase(end_owing_one) {
+        ZYLO_ASSERT(step->copies_owed == 1);
         st.top[8] = st.top[7];
         st.store(machine.stack);
         return st.acc;
@@ -324,6 +332,7 @@ double evaluate_function(FunctionMachine& machine, int slot) noexcept {
   }
 
 finished:
+  ZYLO_ASSERT(step - fs.prepared.steps.data() < kMaxSteps && ends_the_run(step->kind));
   st.settle(step->copies_owed);
   st.store(machine.stack);
   return result;

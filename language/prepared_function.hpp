@@ -45,6 +45,23 @@ struct FunctionSlot;
 // settle step, put in where the count would reach the register that an
 // operation reads, does it in the middle of a run.
 //   settle        registers 11-n..10 := register 10-n, n = copies_owed
+// The step kinds the three macros below make, written out so that a search
+// finds each name (the evaluator's labels are these names with L_ before
+// them). ZYLO_ONE_STEPS:
+//   sine, push_sine, cosine, push_cosine, tangent, push_tangent, arc_tangent, push_arc_tangent,
+//   square, push_square, square_root, push_square_root, cube, push_cube, cube_root,
+//   push_cube_root, absolute, push_absolute, sign, push_sign, integer, push_integer, natural_log,
+//   push_natural_log, common_log, push_common_log, exponential, push_exponential, change_sign,
+//   push_change_sign.
+// ZYLO_SURE_STEPS:
+//   sine_sure, push_sine_sure, cosine_sure, push_cosine_sure, tangent_sure, push_tangent_sure,
+//   arc_tangent_sure, push_arc_tangent_sure, cube_root_sure, push_cube_root_sure, absolute_sure,
+//   push_absolute_sure, sign_sure, push_sign_sure, integer_sure, push_integer_sure,
+//   change_sign_sure, push_change_sign_sure.
+// ZYLO_TWO_STEPS:
+//   plus, plus_operand, plus_reversed, push_plus, minus, minus_operand, minus_reversed,
+//   push_minus, divide, divide_operand, divide_reversed, push_divide, times, times_operand,
+//   times_reversed, push_times, power, power_operand, power_reversed, push_power.
 enum class StepKind : std::uint8_t {
   push,
   exchange,

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/zylo_assert.hpp"
 #include "language/token_code.hpp"
 
 namespace zylo {
@@ -211,6 +212,7 @@ PreparedStep* account_for_moves(PreparedStep* step, int& owed, FunctionMachine& 
     owed = 0;
   }
   owed = owed_after_pushes(owed, moves.pushes);
+  ZYLO_ASSERT(owed >= 0 && owed <= kMaxCopiesOwed);
   step->copies_owed = static_cast<std::uint8_t>(owed);
   owed += moves.drops;
   return step;
@@ -327,6 +329,8 @@ void prepare_all_steps(FunctionMachine& machine, FunctionSlot& slot) noexcept {
     }
     cur.position += count;
     cur.literals += literals_taken;
+    // Room for this step's successor, a settle step before it and the clearing of the memories.
+    ZYLO_ASSERT(step - first + 3 < kMaxSteps);
   }
   // A run of code that recalls a memory starts with memories 1..3 at 0.
   if (recalls_memory) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/zylo_assert.hpp"
 #include "screen/circle_pixels.hpp"
 
 namespace zylo {
@@ -23,6 +24,7 @@ int masked(const Screen& s, int color) { return color & s.info.highest_attribute
 
 // Caller guarantees 0 <= x < width and 0 <= y < height.
 void plot_clipped(Screen& s, int x, int y, int color) {
+  ZYLO_ASSERT(x >= 0 && y >= 0 && x < s.info.width_px && y < s.info.height_px);
   s.framebuffer[static_cast<size_t>(y) * s.info.width_px + x] = static_cast<std::uint8_t>(color);
   ++s.pixels_drawn;
 }
@@ -85,6 +87,8 @@ bool clip_segment(double& x1, double& y1, double& x2, double& y2, const ClipBox&
 // Bresenham including both end points; pixels off the screen are skipped.
 // The caller has clipped the end points to within kClipMargin of the screen.
 void bresenham(Screen& s, long x1, long y1, long x2, long y2, int color) {
+  ZYLO_ASSERT(std::labs(x1) <= s.info.width_px + 2 * kClipMargin && std::labs(y1) <= s.info.height_px + 2 * kClipMargin);
+  ZYLO_ASSERT(std::labs(x2) <= s.info.width_px + 2 * kClipMargin && std::labs(y2) <= s.info.height_px + 2 * kClipMargin);
   const long dx = std::labs(x2 - x1), dy = -std::labs(y2 - y1);
   const long step_x = x1 < x2 ? 1 : -1, step_y = y1 < y2 ? 1 : -1;
   long error = dx + dy;
