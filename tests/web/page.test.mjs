@@ -336,13 +336,15 @@ describe('ZYLOMETRA web page at rest and at huge sizes', () => {
     server?.close();
   });
 
-  it('uses under 0.5% of the main thread while it waits for a key', async (t) => {
+  // The bound tells a page that polls (tens of per cent) from one that wakes
+  // only to blink; a blink costs more on a loaded machine, hence 2%.
+  it('uses under 2% of the main thread while it waits for a key', async (t) => {
     const { page } = await openPage(browser, url);
     try {
       await pressKeys(page, ['a', 'b']);  // the form, with its cursor blinking
       const busy = await mainThreadBusy(page, 5000);
       t.diagnostic(`main thread busy ${(busy * 1000).toFixed(1)} ms in 5 s idle: ${(busy / 5 * 100).toFixed(2)}%`);
-      assert.ok(busy / 5 < 0.005, `idle page busy ${(busy / 5 * 100).toFixed(2)}% of the time`);
+      assert.ok(busy / 5 < 0.02, `idle page busy ${(busy / 5 * 100).toFixed(2)}% of the time`);
       await pressKeys(page, ['x']);  // and a key still reaches it at once
     } finally {
       await page.close();
