@@ -65,6 +65,9 @@ apt-get install -y -qq "./$snap_deb" >/dev/null
   fail "the installed zylometra-snap does not run"
 [ -s "$scratch/graph-rectangular-sin.png" ] && grep -q '^f(x) = sin x' "$scratch/graph-rectangular-sin.txt" ||
   fail "the installed zylometra-snap does not draw y = sin x"
+# The check makes the worksheets' grey pictures with ImageMagick, a tool of
+# the check, not of the package.
+apt-get install -y -qq --no-install-recommends imagemagick >/dev/null
 docs/examples/make-pictures.sh --check /usr/bin/zylometra-snap ||
   fail "the installed zylometra-snap draws the guide's pictures differently"
 
