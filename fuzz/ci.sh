@@ -4,9 +4,35 @@
 # and evaluator, the whole program under keys, scripts and lesson files run
 # as the scripted runner runs them, and the page's links. A crash, a broken
 # invariant or bound, or a time-out fails.
+#
+# The fuzzers are built first and then run side by side, each on a core of
+# its own, with its output kept in a file and shown whole when it ends.
 set -eu
 cd "$(dirname "$0")/.."
-sh fuzz/run.sh language 60
-sh fuzz/run.sh program 60
-sh fuzz/run.sh script 60
-sh fuzz/run.sh link 30
+build="${FUZZ_BUILD_DIR:-build/fuzz}"
+cmake --preset fuzz -B "$build" -DZYLOMETRA_WERROR="${ZYLOMETRA_WERROR:-OFF}" >/dev/null
+cmake --build "$build" --target language_fuzz program_fuzz script_fuzz link_fuzz
+
+logs="$(mktemp -d)"
+trap 'rm -rf "$logs"' EXIT
+run() {  # target seconds
+  FUZZ_BUILT=1 sh fuzz/run.sh "$1" "$2" >"$logs/$1" 2>&1
+  echo $? >"$logs/$1.status"
+}
+run language 60 &
+run program 60 &
+run script 60 &
+run link 30 &
+wait
+
+failed=""
+for target in language program script link; do
+  status=$(cat "$logs/$target.status" 2>/dev/null || echo "none")
+  echo "== fuzzer $target: status $status"
+  cat "$logs/$target"
+  [ "$status" = 0 ] || failed="$failed $target"
+done
+if [ -n "$failed" ]; then
+  echo "fuzz/ci.sh: failed:$failed" >&2
+  exit 1
+fi

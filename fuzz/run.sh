@@ -17,8 +17,11 @@ case "$target" in
   *) echo "usage: fuzz/run.sh [language|program|script|link] [SECONDS]" >&2; exit 2 ;;
 esac
 
-cmake --preset fuzz -B "$build" -DZYLOMETRA_WERROR="${ZYLOMETRA_WERROR:-OFF}" >/dev/null
-cmake --build "$build" --target "${target}_fuzz"
+# FUZZ_BUILT=1: built already (fuzz/ci.sh builds every target before it runs them side by side).
+if [ "${FUZZ_BUILT:-0}" != 1 ]; then
+  cmake --preset fuzz -B "$build" -DZYLOMETRA_WERROR="${ZYLOMETRA_WERROR:-OFF}" >/dev/null
+  cmake --build "$build" --target "${target}_fuzz"
+fi
 
 corpus="$(mktemp -d)"
 scratch="$(mktemp -d)"  # where a target may write files
