@@ -119,12 +119,14 @@ def read_line(fd, seconds):
 def try_xvfb(number, screen):
     """An Xvfb server on display `number`, listening only on its socket file
     (no TCP, no abstract socket shared with other roots), once it is up and
-    answering; or None and what was seen."""
+    answering; or None and what was seen. It never resets: an X server resets
+    when its last client leaves, and a program started while it does finds
+    nothing answering (one start in a few hundred on a loaded machine)."""
     name = ":%d" % number
     log = tempfile.TemporaryFile()
     read_end, write_end = os.pipe()
     server = subprocess.Popen(["Xvfb", name, "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % screen,
-                               "-nolisten", "tcp", "-nolisten", "local"], pass_fds=(write_end,),
+                               "-nolisten", "tcp", "-nolisten", "local", "-noreset"], pass_fds=(write_end,),
                               stdout=log, stderr=subprocess.STDOUT)
     os.close(write_end)
     server.log = log
