@@ -142,7 +142,7 @@ const ms = (value) => `${value.toFixed(2)} ms`;
 
 const server = await startServer();
 const base = `http://127.0.0.1:${server.address().port}`;
-const browser = await launchChromium();
+const browser = await launchChromium({ watched: false });  // as a user's page: no test watches it
 try {
   const setup = setupOf(graph);
   await pageRound(browser, base, setup);  // warm-up: the browser's own caches of code

@@ -59,7 +59,22 @@ Module.zylometraPage = (function () {
   // The page's room for the picture, in device pixels: the window less the
   // line of the picture keys under the display, and the set-up link when it
   // is shown.
+  // Measured once for each change of the page's layout (a resize, a line
+  // shown or hidden under the display): reading it forces the browser to lay
+  // out the page, which would cost more than a frame's drawing.
+  var measuredRoom = null;
+  var measuredBox = null;   // the canvas's place on the page, for the cursor
+  function layoutChanged() {
+    measuredRoom = null;
+    measuredBox = null;
+  }
+
   function pageRoom() {
+    if (!measuredRoom) measuredRoom = measureRoom();
+    return measuredRoom;
+  }
+
+  function measureRoom() {
     var below = keysHint.offsetHeight + (setupBar.hidden ? 0 : setupBar.offsetHeight) +
                 (touchBar.hidden ? 0 : touchBar.offsetHeight) + (touch && !notice.hidden ? notice.offsetHeight : 0);
     return { width: Math.floor(window.innerWidth * pixelRatio()),
@@ -76,8 +91,11 @@ Module.zylometraPage = (function () {
   }
 
   function setCssSize(width, height) {
-    canvas.style.width = (width / pixelRatio()) + 'px';
-    canvas.style.height = (height / pixelRatio()) + 'px';
+    var cssWidth = (width / pixelRatio()) + 'px', cssHeight = (height / pixelRatio()) + 'px';
+    if (canvas.style.width === cssWidth && canvas.style.height === cssHeight) return;
+    canvas.style.width = cssWidth;
+    canvas.style.height = cssHeight;
+    measuredBox = null;
   }
 
   // The picture at width by height device pixels; stretched to the page's
@@ -123,7 +141,8 @@ Module.zylometraPage = (function () {
       cursorBox.hidden = true;
       return;
     }
-    var box = canvas.getBoundingClientRect();
+    if (!measuredBox) measuredBox = canvas.getBoundingClientRect();
+    var box = measuredBox;
     var sx = box.width / placement.width, sy = box.height / placement.height, at = cursorAt.canvas;
     cursorBox.style.left = (box.left + at.x * sx) + 'px';
     cursorBox.style.top = (box.top + at.y * sy) + 'px';
@@ -143,6 +162,7 @@ Module.zylometraPage = (function () {
   // Until the program draws at the new size (at once: this wakes it), the
   // browser stretches the old picture to the new 4:3 rectangle.
   function fitCanvas() {
+    layoutChanged();
     var page = fit4By3(pageRoom().width, pageRoom().height);
     setCssSize(page.width, page.height);
     placeCursor();
@@ -316,6 +336,7 @@ Module.zylometraPage = (function () {
     if (navigator.clipboard && navigator.clipboard.writeText) {
       navigator.clipboard.writeText(link).then(function () {
         if (lastSetupLink === link) setupCopied.textContent = 'Link to this set-up (copied): ';
+        fitCanvas();  // the longer words may take another line
       }, function () {});
     }
   }
@@ -340,9 +361,40 @@ Module.zylometraPage = (function () {
     keptFragment = fragment;
     if (keepTimer === null) keepTimer = setTimeout(writeKeptWork, keepPauseMs);
   }
-  window.addEventListener('pagehide', writeKeptWork);
+  // The lesson so far, kept in the browser's storage once the graph is on
+  // the screen (a write of storage can take longer than the graph); a browser
+  // that keeps nothing (private windows, storage full) loses only this copy.
+  var lessonToStore = null;  // [name, text] not yet written
+  function writeStoredLesson() {
+    if (lessonToStore === null) return;
+    try {
+      localStorage.setItem(lessonToStore[0], lessonToStore[1]);
+    } catch (error) {}
+    lessonToStore = null;
+  }
+  function storeLesson(name, text) {
+    var waiting = lessonToStore !== null;
+    lessonToStore = [name, text];
+    if (waiting) return;
+    if (window.requestIdleCallback) requestIdleCallback(writeStoredLesson, { timeout: 500 });
+    else setTimeout(writeStoredLesson, 50);
+  }
+  function storedLesson(name) {
+    writeStoredLesson();
+    try {
+      return localStorage.getItem(name) || '';
+    } catch (error) {
+      return '';
+    }
+  }
+
+  function pageGoesAway() {
+    writeKeptWork();
+    writeStoredLesson();
+  }
+  window.addEventListener('pagehide', pageGoesAway);
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') writeKeptWork();
+    if (document.visibilityState === 'hidden') pageGoesAway();
   });
 
   // A key of the user's own came while the link's keys were being typed ahead.
@@ -477,14 +529,21 @@ Module.zylometraPage = (function () {
       if (loading) {
         loading = false;
         notice.hidden = true;
+        if (touch) fitCanvas();
       }
     },
+    // Whether a test watches the program (window.zylometra's picture and
+    // shown frame); the program hands over its frames for that only then.
+    watched: window.zylometraWatched === true,
+    // frame and text null: the program waits, and no test watches it.
     noteWait: function (frame, text, columns) {
-      var rows = [];
-      for (var row = 0; row < 25; ++row)
-        rows.push(String.fromCharCode.apply(null, text.subarray(row * columns, (row + 1) * columns)));
-      frame.rows = rows;
-      picture = frame;
+      if (frame) {
+        var rows = [];
+        for (var row = 0; row < 25; ++row)
+          rows.push(String.fromCharCode.apply(null, text.subarray(row * columns, (row + 1) * columns)));
+        frame.rows = rows;
+        picture = frame;
+      }
       ++waits;
       waiting = true;
       newWait = true;
@@ -555,6 +614,8 @@ Module.zylometraPage = (function () {
     addressFragment: addressFragment,
     shareSetup: shareSetup,
     keepWork: keepWork,
+    storeLesson: storeLesson,
+    storedLesson: storedLesson,
     lessonStopped: lessonStopped,
   };
 })();

@@ -30,6 +30,10 @@ constexpr int kKeyEventCapacity = 64;
 // The longest the page goes without taking its events while keys are typed ahead.
 constexpr double kTypeAheadSliceMs = 50;
 
+// The work is kept in the address once the user pauses this long, after
+// the frame is on the screen: making the link would delay the frame.
+constexpr int kKeepWorkPauseMs = 40;
+
 // The page side lives in page.js as Module.zylometraPage.
 EM_JS(void, page_canvas_room, (int* width, int* height), {
   var room = Module.zylometraPage.room();
@@ -39,18 +43,24 @@ EM_JS(void, page_canvas_room, (int* width, int* height), {
 
 // The frame at the display's native size (texels: the rows area.y to
 // area.y + area.height - 1 of it); the page scales it to the placement.
+// The display frame (attribute pixels and colours) goes along only for a
+// test that watches the page: copying it costs more than showing it.
 EM_JS(void, page_show_frame,
       (const std::uint32_t* texels, int width, int height, int x, int y, int area_width, int area_height,
        int target_width, int target_height, int prescale_x, int prescale_y, const std::uint8_t* pixels,
        const std::uint32_t* colours),
       {
-        Module.zylometraPage.showFrame(
+        var page = Module.zylometraPage;
+        page.showFrame(
             HEAPU8.subarray(texels + y * width * 4, texels + (y + area_height) * width * 4),
             {x : x, y : y, width : area_width, height : area_height},
             {width : target_width, height : target_height, prescaleX : prescale_x, prescaleY : prescale_y},
-            {width : width, height : height, pixels : HEAPU8.slice(pixels, pixels + width * height),
-             colours : Array.from(HEAPU32.subarray(colours >> 2, (colours >> 2) + 16))});
+            {width : width, height : height, pixels : page.watched ? HEAPU8.slice(pixels, pixels + width * height) : null,
+             colours : page.watched ? Array.from(HEAPU32.subarray(colours >> 2, (colours >> 2) + 16)) : null});
       });
+
+EM_JS(int, page_watched, (), { return Module.zylometraPage.watched ? 1 : 0; });
+EM_JS(void, page_note_plain_wait, (), { Module.zylometraPage.noteWait(null, null, 0); });
 
 EM_JS(void, page_note_wait,
       (const std::uint8_t* pixels, int width, int height, const std::uint32_t* colours, const char* text,
@@ -102,22 +112,13 @@ EM_JS(void, page_share_setup, (const char* fragment), { Module.zylometraPage.sha
 EM_JS(void, page_keep_work, (const char* fragment), { Module.zylometraPage.keepWork(UTF8ToString(fragment)); });
 EM_JS(void, page_lesson_stopped, (), { Module.zylometraPage.lessonStopped(); });
 
-// The lesson so far, kept in the browser's storage; a browser that keeps
-// nothing (private windows, storage full) loses only this copy.
+// The lesson so far, kept in the browser's storage (page.js).
 constexpr const char* kStoredLessonName = "zylometra-last-lesson";
 EM_JS(void, page_store_lesson, (const char* name, const char* text), {
-  try {
-    localStorage.setItem(UTF8ToString(name), UTF8ToString(text));
-  } catch (e) {
-  }
+  Module.zylometraPage.storeLesson(UTF8ToString(name), UTF8ToString(text));
 });
 EM_JS(char*, page_stored_lesson, (const char* name), {
-  var text = "";
-  try {
-    text = localStorage.getItem(UTF8ToString(name)) || "";
-  } catch (e) {
-  }
-  return stringToNewUTF8(text);
+  return stringToNewUTF8(Module.zylometraPage.storedLesson(UTF8ToString(name)));
 });
 
 // The page's request for a link to the set-up (F2).
@@ -172,6 +173,7 @@ std::optional<PictureKey> picture_key_of(std::string_view event) {
 // `shown` is the frame on the canvas when it is that picture (blinking text
 // in its visible phase), so it need not be rendered again.
 void note_wait(const Screen& s, const IndexedFrame* shown) {
+  if (!page_watched()) return page_note_plain_wait();
   const IndexedFrame frame = shown ? IndexedFrame{} : render_indexed(s);
   const IndexedFrame& picture = shown ? *shown : frame;
   const std::array<std::uint32_t, 16> colours = frame_palette(s);
@@ -212,15 +214,18 @@ void PageHost::idle(Screen& s) {
     last_breath_ms_ = emscripten_get_now();
   }
   if (hand_next_key(s)) return;
-  keep_work();
   present(s);
   if (warm_up_) std::exchange(warm_up_, nullptr)();
   note_wait(s, source_.blink_visible ? &frame_ : nullptr);
-  for (;;) {
+  for (bool work_kept = false;;) {
     present(s);
-    page_wait_for_event(ms_to_next_phase(s, emscripten_get_now()));
+    int timeout_ms = ms_to_next_phase(s, emscripten_get_now());
+    if (!work_kept && (timeout_ms < 0 || timeout_ms > kKeepWorkPauseMs)) timeout_ms = kKeepWorkPauseMs;
+    page_wait_for_event(timeout_ms);
     take_page_events();
     if (hand_next_key(s)) return;
+    if (!work_kept) keep_work();
+    work_kept = true;
   }
 }
 
@@ -348,7 +353,7 @@ void PageHost::present_frame(const Screen& s) {
   if (same_layout) {
     area = changed_area(frame_, frame).value_or(PixelRect{});
   } else {
-    texels_.assign(static_cast<size_t>(whole.width) * whole.height, 0);
+    texels_.resize(static_cast<size_t>(whole.width) * whole.height);  // filled whole below
   }
   source_ = source;
   placement_ = placement;

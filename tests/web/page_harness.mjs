@@ -90,8 +90,27 @@ function findOnPath(name) {
   throw new Error(`${name} not found on PATH`);
 }
 
-// Debian's Chromium, headless; no browser of Playwright's own.
-export async function launchChromium() {
+// Every page of `browser` is watched: the page then hands its frames to
+// window.zylometra's picture() and shown() (it skips that work otherwise).
+function watchEveryPage(browser) {
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = async (options) => {
+    const context = await newContext(options);
+    await context.addInitScript(() => { window.zylometraWatched = true; });
+    return context;
+  };
+  browser.newPage = async (options) => {
+    const context = await browser.newContext(options);
+    const page = await context.newPage();
+    page.on('close', () => context.close().catch(() => {}));
+    return page;
+  };
+  return browser;
+}
+
+// Debian's Chromium, headless; no browser of Playwright's own. Its pages are
+// watched by the tests unless `watched` is false (a benchmark's are not).
+export async function launchChromium({ watched = true } = {}) {
   const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--no-first-run'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // root has no sandbox
@@ -102,7 +121,7 @@ export async function launchChromium() {
     try {
       browser = await chromium.launch({ executablePath, args, timeout: answerMs * 2 });
       // Up and answering: it tells its version over the connection.
-      if (browser.isConnected() && browser.version()) return browser;
+      if (browser.isConnected() && browser.version()) return watched ? watchEveryPage(browser) : browser;
       seen.push(`try ${attempt}: started but not connected`);
     } catch (error) {
       seen.push(`try ${attempt}: ${error.message}`);  // Playwright's message ends with the browser's log
