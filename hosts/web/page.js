@@ -565,6 +565,14 @@ Module.zylometraPage = (function () {
       cursorBox.style.animationDuration = (2 * halfPeriodMs) + 'ms';
       placeCursor();
     },
+    // Resolves once the browser has painted (after its next animation
+    // frame), or after a tenth of a second in a tab that paints nothing.
+    painted: function () {
+      return new Promise(function (resolve) {
+        requestAnimationFrame(function () { setTimeout(resolve, 0); });
+        setTimeout(resolve, 100);
+      });
+    },
     // Resolves when a key is queued, the page is resized, or after timeoutMs (never when negative).
     waitForEvent: function (timeoutMs) {
       if (newWait) {  // the program has shown the wait's frame

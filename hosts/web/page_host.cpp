@@ -76,6 +76,9 @@ EM_JS(int, page_take_key_event, (char* buffer, int capacity), {
   return Module.zylometraPage.takeKeyEvent(buffer, capacity);
 });
 
+// Sleeps until the browser has painted what the program showed.
+EM_ASYNC_JS(void, page_paint, (), { await Module.zylometraPage.painted(); });
+
 // Sleeps (the wasm stack unwound) until a key is pressed, the page is
 // resized, or timeout_ms have passed (-1: no time-out).
 EM_ASYNC_JS(void, page_wait_for_event, (int timeout_ms), { await Module.zylometraPage.waitForEvent(timeout_ms); });
@@ -215,7 +218,10 @@ void PageHost::idle(Screen& s) {
   }
   if (hand_next_key(s)) return;
   present(s);
-  if (warm_up_) std::exchange(warm_up_, nullptr)();
+  if (warm_up_) {
+    page_paint();  // the first frame on the screen before the warm-up's time
+    std::exchange(warm_up_, nullptr)();
+  }
   note_wait(s, source_.blink_visible ? &frame_ : nullptr);
   for (bool work_kept = false;;) {
     present(s);
@@ -224,7 +230,10 @@ void PageHost::idle(Screen& s) {
     page_wait_for_event(timeout_ms);
     take_page_events();
     if (hand_next_key(s)) return;
-    if (!work_kept) keep_work();
+    if (!work_kept) {
+      keep_work();
+      store_lesson();
+    }
     work_kept = true;
   }
 }
@@ -239,8 +248,13 @@ void PageHost::open_lesson(std::shared_ptr<const Script> lesson, LessonStart sta
 
 void PageHost::milestone(Screen&, Milestone reached) {
   lesson_.milestone(reached);
-  if (reached == Milestone::graph_shown && !lesson_.typing_ahead())
-    page_store_lesson(kStoredLessonName, lesson_.record().text().c_str());
+  if (reached == Milestone::graph_shown && !lesson_.typing_ahead()) lesson_to_store_ = true;
+}
+
+void PageHost::store_lesson() {
+  if (!lesson_to_store_) return;
+  page_store_lesson(kStoredLessonName, lesson_.record().text().c_str());
+  lesson_to_store_ = false;
 }
 
 std::string PageHost::stored_lesson() {

@@ -99,6 +99,7 @@ class PageHost : public KeyHost {
   void stop_typing_ahead();
   bool hand_next_key(Screen& s);  // false when nothing is pending
   void keep_work();                // the set-up as it stands, in the address
+  void store_lesson();             // the lesson so far, in the browser's storage, if it changed
 
   std::deque<PageEvent> pending_;
   LessonKeys lesson_;
@@ -114,6 +115,7 @@ class PageHost : public KeyHost {
   bool shown_any_ = false;
   std::optional<CursorMark> shown_cursor_;  // the cursor the page shows
   bool shown_cursor_sent_ = false;
+  bool lesson_to_store_ = false;  // a graph was finished since the lesson was stored
 };
 
 }  // namespace zylo
