@@ -85,4 +85,9 @@ std::string no_window_problem(const DisplayChoice& choice, std::string_view sdl_
   return text + kWithoutDisplay;
 }
 
+std::string silent_x_server_problem(const DisplayCandidate& candidate, int waited_ms) {
+  return "no window: the X server at " + named(candidate) + " does not answer (it took the connection and said " +
+         "nothing in " + std::to_string(waited_ms / 1000) + " s: it may be stopped or hung)" + kWithoutDisplay;
+}
+
 }  // namespace zylo

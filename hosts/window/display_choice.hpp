@@ -40,4 +40,8 @@ bool shows_no_window(std::string_view driver);
 // SDL's own reason), or started only a driver without a window (`started`).
 std::string no_window_problem(const DisplayChoice& choice, std::string_view sdl_error, std::string_view started = {});
 
+// The line when the X server of `candidate` took the connection and said
+// nothing in waited_ms.
+std::string silent_x_server_problem(const DisplayCandidate& candidate, int waited_ms);
+
 }  // namespace zylo

@@ -25,6 +25,7 @@
 #include "hosts/window/window_icon.hpp"
 #include "hosts/window/window_keys.hpp"
 #include "hosts/window/x11_lost.hpp"
+#include "hosts/window/x_answer.hpp"
 
 namespace zylo {
 
@@ -77,12 +78,25 @@ PictureKey picture_key_of(Uint16 modifiers) {
   return PictureKey::shown;
 }
 
+// An X server that takes connections and never replies would hold SDL's
+// start forever: it is left out when another desktop is named, and alone it
+// is the reason there is no window.
+bool skip_silent_x_server(DisplayChoice& choice, std::string& error) {
+  const auto x11 = std::find_if(choice.candidates.begin(), choice.candidates.end(),
+                                [](const DisplayCandidate& candidate) { return candidate.driver == "x11"; });
+  if (x11 == choice.candidates.end() || ask_x_server(x11->name, kXAnswerTimeoutMs) != XAnswer::silent) return true;
+  if (choice.candidates.size() == 1) return error = silent_x_server_problem(*x11, kXAnswerTimeoutMs), false;
+  choice.candidates.erase(x11);
+  return true;
+}
+
 // Starts SDL's video on the desktops the environment names, or on the
 // user's own driver; false with the one line that says why not.
 bool start_video(std::string& error) {
-  const DisplayChoice choice = choose_display([](const char* name) { return std::getenv(name); });
+  DisplayChoice choice = choose_display([](const char* name) { return std::getenv(name); });
   if (choice.user_driver.empty()) {
     if (choice.candidates.empty()) return error = no_window_problem(choice, ""), false;
+    if (!skip_silent_x_server(choice, error)) return false;
     // Over an empty SDL_VIDEODRIVER too: SDL would fall back to its drivers without a window.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver_list(choice).c_str(), SDL_HINT_OVERRIDE);
   }

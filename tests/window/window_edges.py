@@ -4,13 +4,15 @@
 a script to type ahead past 16 MiB (or endless) is refused before any window
 opens, a huge size set from outside is held to the screen, a flood of keys
 injected at full speed reaches the program as the same keys do through
-zylometra-snap, and an X server that dies as the program starts ends it at
-once with one line.
+zylometra-snap, an X server that dies as the program starts ends it at
+once with one line, and one that is stopped (it takes connections and never
+replies) ends it with one line after the wait for its answer.
 
     window_edges.py ZYLOMETRA ZYLOMETRA_SNAP"""
 import glob
 import os
 import random
+import signal
 import subprocess
 import sys
 import tempfile
@@ -163,6 +165,33 @@ def lost_display_case():
               "X server killed %s: status %d after %.1f s, %s" % (when, program.returncode, took, lines))
 
 
+def stopped_display_case():
+    """An X server that is stopped: it takes the connection and never replies.
+    The program ends with status 1 and one line that names the display, once
+    the time it gives a server to answer (5 s) is up; never a start that waits
+    forever."""
+    server, name = start_xvfb(SCREEN)
+    os.kill(server.pid, signal.SIGSTOP)
+    try:
+        started = time.time()
+        program = start_program([os.path.abspath(WINDOW_BINARY)], dict(ENV, DISPLAY=name))
+        try:
+            program.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
+        took = time.time() - started
+        program.log.seek(0)
+        lines = program.log.read().decode(errors="replace").splitlines()
+        check(program.returncode == 1 and len(lines) == 1 and
+              lines[0].startswith("zylometra: no window: the X server at DISPLAY=%s does not answer" % name) and
+              4.5 < took < 30,
+              "X server stopped: status %d after %.1f s, %s" % (program.returncode, took, lines))
+    finally:
+        os.kill(server.pid, signal.SIGCONT)
+        stop_xvfb(server)
+
+
 def main():
     server, ENV["DISPLAY"] = start_xvfb(SCREEN)
     try:
@@ -174,6 +203,7 @@ def main():
     finally:
         stop_xvfb(server)
     lost_display_case()
+    stopped_display_case()
 
 
 if __name__ == "__main__":
