@@ -16,8 +16,8 @@ import sys
 import tempfile
 import time
 
-from xvfb_window import (checker, find_window, keys, own_home,
-                         start_program, start_xvfb, stop, stop_xvfb, wait_for_title)
+from xvfb_window import (checker, find_window, keys, own_home, start_program, start_xvfb, stop,
+                         stop_xvfb, wait_for_title, what_was_seen)
 
 WINDOW_BINARY = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra")
 SNAP_BINARY = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap")
@@ -75,6 +75,15 @@ def settled(window, wanted):
     time.sleep(2.0)
 
 
+def wait_for_end(program, what, seconds=30):
+    """The program's status once it ends; the test ends saying what was seen when it does not."""
+    try:
+        return program.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        sys.exit("lesson test: the program did not end in %d s after %s%s"
+                 % (seconds, what, what_was_seen(program, ENV["DISPLAY"])))
+
+
 def close_window(window):
     """As a desktop closes it: WM_DELETE_WINDOW."""
     from Xlib import X, display, protocol
@@ -84,7 +93,7 @@ def close_window(window):
     delete = connection.intern_atom("WM_DELETE_WINDOW")
     event = protocol.event.ClientMessage(window=target, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
     target.send_event(event, event_mask=X.NoEventMask)
-    connection.flush()
+    connection.sync()  # a round trip: the server has taken the event before we hang up
     connection.close()
 
 
@@ -133,7 +142,7 @@ def step_case(work, lesson):
                 with open(os.path.join(KEEP_DIR, "window-step-%s.png" % picture[1]), "wb") as out:
                     out.write(shot)
         close_window(window)
-        program.wait(timeout=10)
+        wait_for_end(program, "its window was closed")
         check(program.returncode == 0, "closing the window ends the program with 0: %d" % program.returncode)
         kept = os.path.join(ENV["XDG_STATE_HOME"], "zylometra", "last-lesson.keys")
         check(os.path.exists(kept) and open(kept).read() == open(lesson).read(),
@@ -155,7 +164,7 @@ def resume_case(work, expected):
         settled(window, "ZYLOMETRA - step 2 of 3")
         check(screenshot(work, window) == expected("s2"), "and steps back from there")
         program.send_signal(signal.SIGTERM)
-        program.wait(timeout=10)
+        wait_for_end(program, "SIGTERM")
         kept = open(os.path.join(ENV["XDG_STATE_HOME"], "zylometra", "last-lesson.keys")).read()
         check(kept.count("<step>") == 2 and kept.endswith("<end>\n"), "SIGTERM kept the lesson so far: %r" % kept)
     finally:
