@@ -131,6 +131,17 @@ def key_flood_case(work):
         stop(program, 10)
 
 
+def output_once_ended(program, seconds):
+    """The lines the program wrote, once it has ended (killed after `seconds`)."""
+    try:
+        program.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        program.wait()
+    program.log.seek(0)
+    return program.log.read().decode(errors="replace").splitlines()
+
+
 def lost_display_case():
     """The X server gone before the program starts (its socket file left
     behind, as after a crash) or killed at points of the program's start-up:
@@ -147,18 +158,12 @@ def lost_display_case():
             server.kill()
             server.wait()
         killed = time.time()
-        try:
-            program.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
+        lines = output_once_ended(program, 30)
         took = time.time() - killed
         number = name[1:]
         for left_by_kill in ("/tmp/.X11-unix/X" + number, "/tmp/.X%s-lock" % number):
             if os.path.exists(left_by_kill):
                 os.remove(left_by_kill)
-        program.log.seek(0)
-        lines = program.log.read().decode(errors="replace").splitlines()
         when = "before the start" if kill_after is None else "%.2f s into the start" % kill_after
         check(program.returncode == 1 and len(lines) == 1 and lines[0].startswith("zylometra: ")
               and ("DISPLAY=%s " % name) in lines[0] and took < 20,
@@ -175,14 +180,8 @@ def stopped_display_case():
     try:
         started = time.time()
         program = start_program([os.path.abspath(WINDOW_BINARY)], dict(ENV, DISPLAY=name))
-        try:
-            program.wait(timeout=60)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
+        lines = output_once_ended(program, 60)
         took = time.time() - started
-        program.log.seek(0)
-        lines = program.log.read().decode(errors="replace").splitlines()
         check(program.returncode == 1 and len(lines) == 1 and
               lines[0].startswith("zylometra: no window: the X server at DISPLAY=%s does not answer" % name) and
               4.5 < took < 30,
