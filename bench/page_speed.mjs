@@ -5,7 +5,9 @@
 //   - key to frame: from a key's event to its frame drawn on the canvas; for
 //     ZYLOMETRA, ESC on the form of bench/versus_gnuplot/GRAPH.keys to the
 //     finished graph, the first graph of a page apart from the later ones;
-//   - first frame: from the start of navigation to the first frame drawn.
+//   - first frame: from the start of navigation to the first frame drawn
+//     (the page's welcome picture, when it is there before the program's own
+//     first frame; that one is given too).
 // "Drawn" is after the canvas has been read back (one pixel), so a frame
 // the browser has only been asked for does not count.
 //
@@ -105,7 +107,7 @@ async function pageRound(browser, base, setup) {
     await page.goto(`${base}/zylometra.html#keys=${encodeURIComponent(setup)}`);
     await page.waitForFunction(() => window.zylometra && window.zylometra.state().waits > 0 &&
                                window.zylometra.state().waiting);
-    const firstFrame = await page.evaluate(() => window.zylometra.state().firstFrameMs);
+    const { firstShownMs: firstFrame, firstFrameMs: programFrame } = await page.evaluate(() => window.zylometra.state());
     await page.evaluate(() => {
       var display = document.getElementById('display').getContext('2d');
       window.keyAt = null;
@@ -121,7 +123,7 @@ async function pageRound(browser, base, setup) {
       if (i > 0) await pressAndWait(page, 'x');  // back to the form
       graphs.push(await pressAndWait(page, 'Escape'));
     }
-    return { firstFrame, graphs };
+    return { firstFrame, programFrame, graphs };
   });
 }
 
@@ -157,13 +159,14 @@ try {
   const later = median(page.flatMap((r) => r.graphs.slice(1)));
   const trivialFirst = median(trivial.map((r) => r.firstFrame));
   const pageFirst = median(page.map((r) => r.firstFrame));
+  const programFirst = median(page.map((r) => r.programFrame));
   console.log(`web page speed, ${rounds} rounds in turn with a trivial page (medians), graph ${graph}:`);
   console.log(`  trivial page key to frame   ${ms(trivialKey)}`);
   console.log(`  ESC to graph, first graph   ${ms(first)}  (${(first / trivialKey).toFixed(2)} x trivial)`);
   console.log(`  ESC to graph, later graphs  ${ms(later)}  (${(later / trivialKey).toFixed(2)} x trivial; ` +
               `first ${((first / later - 1) * 100).toFixed(0)}% slower than later)`);
   console.log(`  first frame: trivial ${ms(trivialFirst)}, ZYLOMETRA ${ms(pageFirst)}  ` +
-              `(${(pageFirst / trivialFirst).toFixed(2)} x trivial)`);
+              `(${(pageFirst / trivialFirst).toFixed(2)} x trivial); the program's own ${ms(programFirst)}`);
 } finally {
   await browser.close();
   server.close();

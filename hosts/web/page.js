@@ -462,7 +462,13 @@ Module.zylometraPage = (function () {
 
   window.zylometra = {
     state: function () {
+      // firstFrameMs: the program's first frame; firstShownMs: the first picture
+      // on the display, the page's welcome screen when it was quicker.
+      var welcomeMs = window.zylometraWelcomeMs;
+      var firstShownMs = welcomeMs !== undefined && (firstFrameMs === null || welcomeMs < firstFrameMs) ?
+                         welcomeMs : firstFrameMs;
       return { waits: waits, waiting: waiting, queued: queued.length, firstFrameMs: firstFrameMs,
+               firstShownMs: firstShownMs,
                memoryBytes: typeof HEAP8 === 'undefined' ? 0 : HEAP8.buffer.byteLength };
     },
     // Attribute numbers and colours (0xRRGGBB) of the display at the last key
@@ -508,6 +514,10 @@ Module.zylometraPage = (function () {
     // to: the picture's size in device pixels and the whole-pixel prescale;
     // frame: the display frame they show.
     showFrame: function (rows, area, to, frame) {
+      if (!canvas.dataset.program) {  // the page's welcome picture gives way: smoothed from now on
+        canvas.dataset.program = 'shown';
+        canvas.style.imageRendering = 'auto';
+      }
       var fresh = resize(native, frame.width, frame.height) || !image;
       if (fresh) image = nativeContext.createImageData(frame.width, frame.height);
       image.data.set(rows, area.y * frame.width * 4);

@@ -14,6 +14,9 @@ import {
   startServer,
 } from './page_harness.mjs';
 
+// The checkout, for the page's sources.
+const repoDir = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
+
 // One session, step by step; after each step the program waits for a key and
 // the page's picture is kept under the step's name.
 const session = [
@@ -296,6 +299,40 @@ describe('ZYLOMETRA web page in Chromium', () => {
 });
 
 describe('ZYLOMETRA web page size and start', () => {
+  it('shows the welcome screen before its program has loaded, the picture the program then shows', async () => {
+    const { server, url } = await startServer();
+    const browser = await launchChromium();
+    try {
+      const page = await browser.newPage({ viewport: { width: 1280, height: 1000 } });
+      let release;
+      const held = new Promise((resolve) => { release = resolve; });
+      await page.route('**/zylometra.wasm', async (route) => { await held; await route.continue(); });
+      await page.goto(url, { waitUntil: 'commit' });
+      await page.waitForFunction(() => window.zylometraWelcomeMs !== undefined);
+      // The canvas at the display's own size, before the program has drawn anything.
+      const early = await page.evaluate(() => {
+        const canvas = document.getElementById('display');
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        const rgb = [];
+        for (let i = 0; i < data.length; i += 4) rgb.push(data[i], data[i + 1], data[i + 2]);
+        return { width: canvas.width, height: canvas.height, rgb, program: canvas.dataset.program || '' };
+      });
+      const welcome = readPngRgb(path.join(repoDir, 'hosts', 'web', 'welcome.png'));
+      assert.equal(early.program, '', 'the program had not drawn yet');
+      assert.deepEqual([early.width, early.height], [welcome.width, welcome.height]);
+      assert.ok(Buffer.from(early.rgb).equals(welcome.rgb), 'the canvas shows welcome.png');
+      release();
+      await page.waitForFunction(() => window.zylometra && window.zylometra.state().waits > 0);
+      const first = rgbOf(await pagePicture(page));
+      assert.equal(firstDifference(first, welcome.rgb, welcome.width, 3), null,
+                   'welcome.png is the program\'s first frame (hosts/web/make-welcome.sh makes it again)');
+      await page.close();
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+
   it('is under 1 MB and shows its first frame', async (t) => {
     const bytes = pageFiles.map((name) => fs.statSync(path.join(pageDir, name)).size);
     const total = bytes.reduce((a, b) => a + b, 0);
