@@ -107,7 +107,9 @@ async function pageRound(browser, base, setup) {
     await page.goto(`${base}/zylometra.html#keys=${encodeURIComponent(setup)}`);
     await page.waitForFunction(() => window.zylometra && window.zylometra.state().waits > 0 &&
                                window.zylometra.state().waiting);
-    const { firstShownMs: firstFrame, firstFrameMs: programFrame } = await page.evaluate(() => window.zylometra.state());
+    const state = await page.evaluate(() => window.zylometra.state());
+    const programFrame = state.firstFrameMs;
+    const firstFrame = state.firstShownMs ?? programFrame;  // a page of before the welcome picture has none
     await page.evaluate(() => {
       var display = document.getElementById('display').getContext('2d');
       window.keyAt = null;
