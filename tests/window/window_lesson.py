@@ -143,7 +143,8 @@ def step_case(work, lesson):
                     out.write(shot)
         close_window(window)
         wait_for_end(program, "its window was closed")
-        check(program.returncode == 0, "closing the window ends the program with 0: %d" % program.returncode)
+        check(program.returncode == 0, "closing the window ends the program with 0: %d%s"
+              % (program.returncode, what_was_seen(program, ENV["DISPLAY"])))
         kept = os.path.join(ENV["XDG_STATE_HOME"], "zylometra", "last-lesson.keys")
         check(os.path.exists(kept) and open(kept).read() == open(lesson).read(),
               "closing the window kept the lesson in the state folder")
