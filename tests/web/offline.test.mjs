@@ -5,12 +5,13 @@
 // file, and the three-file page opened from a file says why it cannot run.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, it } from 'node:test';
 
 import {
-  firstDifference, launchChromium, oneFilePage, pageDir, pagePicture, pressKeys, readPgm, runSnap, scriptOf,
+  firstDifference, launchChromium, launchChromiumProfile, oneFilePage, pageDir, pagePicture, pressKeys, readPgm, runSnap, scriptOf,
   startServer,
 } from './page_harness.mjs';
 
@@ -61,6 +62,30 @@ describe('ZYLOMETRA web page offline and from a file', () => {
       await drawsTheGraph(page);
     } finally {
       await context.close();
+    }
+  });
+
+  it('is an app the browser offers to install, with its icons', async () => {
+    // Only a browser with a profile of its own installs apps: the tests' contexts are private windows.
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zylometra-profile-'));
+    const context = await launchChromiumProfile(profile);
+    try {
+      const page = await context.newPage();
+      await page.goto(url);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+      const devtools = await context.newCDPSession(page);
+      const { installabilityErrors } = await devtools.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, [], 'what keeps Chromium from installing the page');
+      const manifest = await devtools.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, [], 'what Chromium finds wrong in the manifest');
+      const icons = JSON.parse(manifest.data).icons;
+      for (const icon of icons) {
+        const answer = await page.request.get(new URL(icon.src, manifest.url).href);
+        assert.equal(answer.status(), 200, `the icon ${icon.src} is served`);
+      }
+    } finally {
+      await context.close();
+      fs.rmSync(profile, { recursive: true, force: true });
     }
   });
 

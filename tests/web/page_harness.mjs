@@ -108,20 +108,22 @@ function watchEveryPage(browser) {
   return browser;
 }
 
-// Debian's Chromium, headless; no browser of Playwright's own. Its pages are
-// watched by the tests unless `watched` is false (a benchmark's are not).
-export async function launchChromium({ watched = true } = {}) {
+function chromiumArgs() {
   const args = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
                 '--disable-sync', '--no-first-run'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // root has no sandbox
+  return args;
+}
+
+// launch() with a few tries; `connected` says whether what it started answers.
+async function launchWithTries(launch, connected) {
   const executablePath = findOnPath('chromium');
   const seen = [];
   for (let attempt = 1; attempt <= browserTries; ++attempt) {
     let browser;
     try {
-      browser = await chromium.launch({ executablePath, args, timeout: answerMs * 2 });
-      // Up and answering: it tells its version over the connection.
-      if (browser.isConnected() && browser.version()) return watched ? watchEveryPage(browser) : browser;
+      browser = await launch({ executablePath, args: chromiumArgs(), timeout: answerMs * 2 });
+      if (connected(browser)) return browser;
       seen.push(`try ${attempt}: started but not connected`);
     } catch (error) {
       seen.push(`try ${attempt}: ${error.message}`);  // Playwright's message ends with the browser's log
@@ -129,6 +131,22 @@ export async function launchChromium({ watched = true } = {}) {
     if (browser) await browser.close().catch(() => {});
   }
   throw new Error(`Chromium (${executablePath}) did not come up in ${browserTries} tries:\n${seen.join('\n')}`);
+}
+
+// Debian's Chromium, headless; no browser of Playwright's own. Its pages are
+// watched by the tests unless `watched` is false (a benchmark's are not).
+export async function launchChromium({ watched = true } = {}) {
+  // Up and answering: it tells its version over the connection.
+  const browser = await launchWithTries((options) => chromium.launch(options),
+                                        (started) => started.isConnected() && Boolean(started.version()));
+  return watched ? watchEveryPage(browser) : browser;
+}
+
+// A browser with a profile of its own in `profileDir`, as a user's is: only
+// such a browser offers to install a page as an app. Its pages are not watched.
+export async function launchChromiumProfile(profileDir, viewport = { width: 1280, height: 1000 }) {
+  return launchWithTries((options) => chromium.launchPersistentContext(profileDir, { ...options, viewport }),
+                         (started) => Boolean(started.browser()?.isConnected()));
 }
 
 // Opens the page and waits until the program waits for its first key.
