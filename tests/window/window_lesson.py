@@ -16,8 +16,8 @@ import sys
 import tempfile
 import time
 
-from xvfb_window import (checker, find_window, keys, own_home, start_program, start_xvfb, stop,
-                         stop_xvfb, wait_for_title, what_was_seen)
+from xvfb_window import (checker, close_window, find_window, keys, own_home, start_program, start_xvfb,
+                         stop, stop_xvfb, wait_for_title, what_was_seen)
 
 WINDOW_BINARY = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/release/zylometra")
 SNAP_BINARY = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/release/zylometra-snap")
@@ -84,19 +84,6 @@ def wait_for_end(program, what, seconds=30):
                  % (seconds, what, what_was_seen(program, ENV["DISPLAY"])))
 
 
-def close_window(window):
-    """As a desktop closes it: WM_DELETE_WINDOW."""
-    from Xlib import X, display, protocol
-    connection = display.Display(ENV["DISPLAY"])
-    target = connection.create_resource_object("window", int(window))
-    protocols = connection.intern_atom("WM_PROTOCOLS")
-    delete = connection.intern_atom("WM_DELETE_WINDOW")
-    event = protocol.event.ClientMessage(window=target, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-    target.send_event(event, event_mask=X.NoEventMask)
-    connection.sync()  # a round trip: the server has taken the event before we hang up
-    connection.close()
-
-
 def save_case(work):
     """Three graphs, the last typed on the keyboard; F2 saves them as a lesson of three steps."""
     program = start_program([WINDOW_BINARY, "--keys", FIRST_TWO], ENV, cwd=work)
@@ -141,7 +128,7 @@ def step_case(work, lesson):
             if KEEP_DIR and picture.startswith("s"):
                 with open(os.path.join(KEEP_DIR, "window-step-%s.png" % picture[1]), "wb") as out:
                     out.write(shot)
-        close_window(window)
+        close_window(ENV, window)
         wait_for_end(program, "its window was closed")
         check(program.returncode == 0, "closing the window ends the program with 0: %d%s"
               % (program.returncode, what_was_seen(program, ENV["DISPLAY"])))

@@ -9,8 +9,6 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, display, protocol
-
 import xvfb_window
 
 check = xvfb_window.checker("window test")
@@ -88,18 +86,6 @@ def bounding_box(rows, matches):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def close_window(window):
-    """Asks the window to close as a window manager would (WM_DELETE_WINDOW)."""
-    d = display.Display(XDISPLAY)
-    w = d.create_resource_object("window", window)
-    event = protocol.event.ClientMessage(
-        window=w, client_type=d.intern_atom("WM_PROTOCOLS"),
-        data=(32, [d.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
-    w.send_event(event, event_mask=X.NoEventMask)
-    d.sync()  # a round trip: the server has taken the event before we hang up
-    d.close()
-
-
 def window_place(window):
     place = xvfb_window.geometry(ENV, window)
     return place["X"], place["Y"], place["WIDTH"], place["HEIGHT"]
@@ -149,7 +135,7 @@ def session_case():
     red = sum(1 for row in rows for p in row if 130 < p[0] < 200 and p[1] < 40 and p[2] < 40)
     check(red > 0.5 * width * height * 0.5, "a key brings the red form back")
 
-    close_window(window)
+    xvfb_window.close_window(ENV, window)
     started = time.time()
     try:
         status = program.wait(timeout=5.0)
@@ -187,7 +173,7 @@ def function_error_case():
     time.sleep(1.0)
     _, _, rows = screenshot(window)
     check(bounding_box(rows, is_yellow) is not None, "the function mended in its entry is drawn")
-    close_window(window)
+    xvfb_window.close_window(ENV, window)
     program.wait(timeout=5.0)
 
 
@@ -203,7 +189,7 @@ def idle_case():
     before = cpu_seconds()
     time.sleep(5.0)
     used = cpu_seconds() - before
-    close_window(window)
+    xvfb_window.close_window(ENV, window)
     program.wait(timeout=2.0)
     check(used < 0.1, "waiting for a key for 5 s uses %.3f s of CPU" % used)
 

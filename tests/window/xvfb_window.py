@@ -242,6 +242,19 @@ def wait_for_title(env, window, wanted, seconds):
     return title(env, window)
 
 
+def close_window(env, window):
+    """Asks the window to close as a desktop does: WM_DELETE_WINDOW."""
+    from Xlib import X, display, protocol  # only the callers that close windows need Xlib
+    connection = display.Display(env["DISPLAY"])
+    target = connection.create_resource_object("window", int(window))
+    protocols = connection.intern_atom("WM_PROTOCOLS")
+    delete = connection.intern_atom("WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(window=target, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    target.send_event(event, event_mask=X.NoEventMask)
+    connection.sync()  # a round trip: the server has taken the event before we hang up
+    connection.close()
+
+
 def window_of(connection, pid):
     """The top-level window whose _NET_WM_PID is pid, or None (through an Xlib connection)."""
     from Xlib import X  # only the callers that hold a connection need Xlib
