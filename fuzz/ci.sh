@@ -9,9 +9,7 @@
 # its own, with its output kept in a file and shown whole when it ends.
 set -eu
 cd "$(dirname "$0")/.."
-build="${FUZZ_BUILD_DIR:-build/fuzz}"
-cmake --preset fuzz -B "$build" -DZYLOMETRA_WERROR="${ZYLOMETRA_WERROR:-OFF}" >/dev/null
-cmake --build "$build" --target language_fuzz program_fuzz script_fuzz link_fuzz
+sh fuzz/build.sh language program script link
 
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT

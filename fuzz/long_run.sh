@@ -10,8 +10,7 @@ seconds="${1:-3600}"
 workers="${2:-$(nproc)}"
 build="${FUZZ_BUILD_DIR:-build/fuzz}"
 
-cmake --preset fuzz -B "$build" -DZYLOMETRA_WERROR="${ZYLOMETRA_WERROR:-OFF}" >/dev/null
-cmake --build "$build" --target program_fuzz
+sh fuzz/build.sh program
 
 corpus="$build/program-corpus-long"
 findings="$build/program-findings"

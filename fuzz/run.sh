@@ -18,10 +18,7 @@ case "$target" in
 esac
 
 # FUZZ_BUILT=1: built already (fuzz/ci.sh builds every target before it runs them side by side).
-if [ "${FUZZ_BUILT:-0}" != 1 ]; then
-  cmake --preset fuzz -B "$build" -DZYLOMETRA_WERROR="${ZYLOMETRA_WERROR:-OFF}" >/dev/null
-  cmake --build "$build" --target "${target}_fuzz"
-fi
+[ "${FUZZ_BUILT:-0}" = 1 ] || sh fuzz/build.sh "$target"
 
 corpus="$(mktemp -d)"
 scratch="$(mktemp -d)"  # where a target may write files
