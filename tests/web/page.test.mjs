@@ -14,9 +14,6 @@ import {
   startServer,
 } from './page_harness.mjs';
 
-// The checkout, for the page's sources.
-const repoDir = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
-
 // One session, step by step; after each step the program waits for a key and
 // the page's picture is kept under the step's name.
 const session = [
@@ -317,15 +314,14 @@ describe('ZYLOMETRA web page size and start', () => {
         for (let i = 0; i < data.length; i += 4) rgb.push(data[i], data[i + 1], data[i + 2]);
         return { width: canvas.width, height: canvas.height, rgb, program: canvas.dataset.program || '' };
       });
-      const welcome = readPngRgb(path.join(repoDir, 'hosts', 'web', 'welcome.png'));
       assert.equal(early.program, '', 'the program had not drawn yet');
-      assert.deepEqual([early.width, early.height], [welcome.width, welcome.height]);
-      assert.ok(Buffer.from(early.rgb).equals(welcome.rgb), 'the canvas shows welcome.png');
       release();
       await page.waitForFunction(() => window.zylometra && window.zylometra.state().waits > 0);
-      const first = rgbOf(await pagePicture(page));
-      assert.equal(firstDifference(first, welcome.rgb, welcome.width, 3), null,
-                   'welcome.png is the program\'s first frame (hosts/web/make-welcome.sh makes it again)');
+      const first = await pagePicture(page);
+      assert.deepEqual([early.width, early.height], [first.width, first.height]);
+      assert.equal(firstDifference(early.rgb, rgbOf(first), first.width, 3), null,
+                   'the welcome screen drawn before the program is its first frame ' +
+                   '(node hosts/web/make-welcome.mjs makes it again)');
       await page.close();
     } finally {
       await browser.close();
