@@ -346,6 +346,7 @@ Module.zylometraPage = (function () {
   // only so many address changes a second: typing is written after a pause,
   // and at once when the page goes away.
   var keptFragment = null;   // to be written; null when the address holds it
+  var keptAtWait = 0;        // the key wait at which the program last handed over its work
   var keepTimer = null;
   var keepPauseMs = 400;
   function writeKeptWork() {
@@ -359,6 +360,7 @@ Module.zylometraPage = (function () {
   }
   function keepWork(fragment) {
     keptFragment = fragment;
+    keptAtWait = waits;
     if (keepTimer === null) keepTimer = setTimeout(writeKeptWork, keepPauseMs);
   }
   // The lesson so far, kept in the browser's storage once the graph is on
@@ -468,7 +470,7 @@ Module.zylometraPage = (function () {
       var firstShownMs = welcomeMs !== undefined && (firstFrameMs === null || welcomeMs < firstFrameMs) ?
                          welcomeMs : firstFrameMs;
       return { waits: waits, waiting: waiting, queued: queued.length, firstFrameMs: firstFrameMs,
-               firstShownMs: firstShownMs,
+               firstShownMs: firstShownMs, keptAtWait: keptAtWait,
                memoryBytes: typeof HEAP8 === 'undefined' ? 0 : HEAP8.buffer.byteLength };
     },
     // Attribute numbers and colours (0xRRGGBB) of the display at the last key
@@ -491,7 +493,8 @@ Module.zylometraPage = (function () {
     // The link F2 made last, '' before the first; and the words shown before it.
     setupLink: function () { return lastSetupLink; },
     setupLabel: function () { return setupBar.hidden ? '' : setupCopied.textContent; },
-    // Writes the kept work into the address now rather than after the pause.
+    // Writes the kept work into the address now rather than after the pause
+    // (state().keptAtWait says which key wait it is from).
     keepWorkNow: writeKeptWork,
     // Keeps the canvas as it is (true) so that a screenshot and shown() agree.
     holdCanvas: function (hold) {

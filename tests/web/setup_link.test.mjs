@@ -156,8 +156,11 @@ describe('ZYLOMETRA web page set-up links', () => {
     const { page } = await open(url);
     assert.equal(await page.evaluate(() => window.location.hash), '', 'nothing kept at the defaults');
     await pressKeys(page, ['a', 'b', 'Enter', 'ArrowDown', ...'tan x']);
-    // The program keeps its work once the typing pauses; the page writes it at once when asked.
-    await page.waitForFunction(() => { window.zylometra.keepWorkNow(); return window.location.hash !== ''; });
+    // The program keeps its work once the typing pauses, which may also have
+    // happened halfway through the typing; the page writes it at once when asked.
+    const { waits } = await programState(page);
+    await page.waitForFunction((typed) => window.zylometra.state().keptAtWait >= typed, waits);
+    await page.evaluate(() => window.zylometra.keepWorkNow());
     const kept = await page.evaluate(() => window.location.hash);
     assert.match(kept, /^#s=[A-Za-z0-9._]+$/);
     await page.reload();
