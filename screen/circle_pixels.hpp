@@ -7,8 +7,15 @@
 
 namespace zylo {
 
-// Nearest pixel; clamped first, as lround of a value beyond long is undefined.
-inline long round_to_pixel(double v) { return std::lround(std::clamp(v, -1e9, 1e9)); }
+// Nearest pixel, halves away from zero as std::lround rounds them; clamped
+// first, as a value beyond long has none. Written out rather than lround,
+// which is a library call and the hottest code of drawing a curve.
+inline long round_to_pixel(double v) {
+  const double clamped = std::clamp(v, -1e9, 1e9);
+  const double whole = std::trunc(clamped);
+  const double rest = clamped - whole;  // exact: whole is within a factor 2 of clamped, or 0
+  return static_cast<long>(whole) + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+}
 
 // Calls visit(x, y) for every pixel of the ellipse with centre (cx, cy) and
 // radii rx, ry (finite, not both below half a pixel) on a screen of

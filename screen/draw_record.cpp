@@ -97,13 +97,16 @@ RecordRect intersect(RecordRect a, RecordRect b) {
 RecordRect bounds_of(const DrawRecord& record, const RecordedShape& shape) {
   switch (shape.kind) {
     case ShapeKind::polyline: {
-      int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = std::numeric_limits<int>::min(), y1 = x1;
-      for (std::uint32_t i = shape.first; i < shape.first + shape.count; ++i) {
+      if (shape.count == 0) return RecordRect{};
+      // Rounding keeps the order, so the extremes' pixels are the extreme pixels.
+      RecordVertex low = record.vertices[shape.first], high = low;
+      for (std::uint32_t i = shape.first + 1; i < shape.first + shape.count; ++i) {
         const RecordVertex v = record.vertices[i];
-        x0 = std::min(x0, pixel_of(v.x)), x1 = std::max(x1, pixel_of(v.x));
-        y0 = std::min(y0, pixel_of(v.y)), y1 = std::max(y1, pixel_of(v.y));
+        low.x = std::min(low.x, v.x), high.x = std::max(high.x, v.x);
+        low.y = std::min(low.y, v.y), high.y = std::max(high.y, v.y);
       }
-      return RecordRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+      const int x0 = pixel_of(low.x), y0 = pixel_of(low.y);
+      return RecordRect{x0, y0, pixel_of(high.x) - x0 + 1, pixel_of(high.y) - y0 + 1};
     }
     case ShapeKind::circle: {
       const double x0 = std::floor(shape.x - shape.rx) - 1, y0 = std::floor(shape.y - shape.ry) - 1;
@@ -294,15 +297,22 @@ DrawRecord record_of_area(const DrawRecord& record, RecordRect area) {
     const RecordRect clip = intersect(clip_of(record, shape, screen), area);
     return clip.empty() || intersect(bounds_of(record, shape), clip).empty() ? RecordRect{} : clip;
   };
+  // The shapes in the area, found once: a curve's bounds take a pass over its vertices.
+  struct InArea {
+    const RecordedShape* shape;
+    RecordRect clip;
+  };
+  std::vector<InArea> in_area;
   std::vector<bool> shown(record.plots.size(), false);
-  for (const RecordedShape& shape : record.shapes)
-    if (shape.plot != 0 && !clip_in_area(shape).empty()) shown[shape.plot - 1] = true;
-  const std::vector<std::uint16_t> plot_index = merge_plots(kept, record, shown);
   for (const RecordedShape& shape : record.shapes) {
     const RecordRect clip = clip_in_area(shape);
     if (clip.empty()) continue;
-    append_moved(kept, record, shape, -area.x, -area.y, moved(clip, -area.x, -area.y), 0xFF, plot_index);
+    in_area.push_back({&shape, clip});
+    if (shape.plot != 0) shown[shape.plot - 1] = true;
   }
+  const std::vector<std::uint16_t> plot_index = merge_plots(kept, record, shown);
+  for (const InArea& found : in_area)
+    append_moved(kept, record, *found.shape, -area.x, -area.y, moved(found.clip, -area.x, -area.y), 0xFF, plot_index);
   if (kept.clips.size() >= std::numeric_limits<std::uint16_t>::max()) lose_record(kept);
   return kept;
 }
