@@ -2,7 +2,10 @@
 #include "hosts/web/page_frame.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cmath>
+#include <cstring>
 
 namespace zylo {
 
@@ -60,6 +63,32 @@ std::array<std::uint32_t, 16> canvas_texels(const std::array<std::uint32_t, 16>&
     texels[i] = texel_of(static_cast<std::uint8_t>(colours[i] >> 16), static_cast<std::uint8_t>(colours[i] >> 8),
                          static_cast<std::uint8_t>(colours[i]));
   return texels;
+}
+
+void fill_texels(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& texel_of_attribute, PixelRect area,
+                 std::vector<std::uint32_t>& texels) {
+  assert(texels.size() == frame.pixels.size());
+  assert(area.x >= 0 && area.y >= 0 && area.x + area.width <= frame.width && area.y + area.height <= frame.height);
+  // Two pixels at a time, through a table of every pair of attributes: a
+  // whole frame is converted on every change of screen.
+  // The pair as two texels in memory order, the first pixel's first.
+  constexpr bool little = std::endian::native == std::endian::little;
+  std::array<std::uint64_t, 256> texel_pair{};
+  for (int second = 0; second < 16; ++second)
+    for (int first = 0; first < 16; ++first)
+      texel_pair[first | second << 4] = std::uint64_t{texel_of_attribute[little ? first : second]} |
+                                        std::uint64_t{texel_of_attribute[little ? second : first]} << 32;
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const size_t row = static_cast<size_t>(y) * frame.width;
+    const std::uint8_t* from = frame.pixels.data() + row + area.x;
+    std::uint32_t* to = texels.data() + row + area.x;
+    int x = 0;
+    for (; x + 1 < area.width; x += 2) {
+      const std::uint64_t pair = texel_pair[(from[x] & 15) | (from[x + 1] & 15) << 4];
+      std::memcpy(to + x, &pair, sizeof pair);
+    }
+    if (x < area.width) to[x] = texel_of_attribute[from[x] & 15];
+  }
 }
 
 }  // namespace zylo

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "hosts/blink.hpp"
 #include "hosts/placement.hpp"
@@ -36,5 +37,10 @@ std::optional<CursorMark> cursor_mark(const Screen& s, int canvas_width, int can
 // Canvas texels of the 16 attribute colours (0xRRGGBB): the bytes red, green,
 // blue and alpha in memory order, as canvas image data holds them.
 std::array<std::uint32_t, 16> canvas_texels(const std::array<std::uint32_t, 16>& colours);
+
+// Writes the canvas texels of the frame's pixels inside area into texels,
+// which holds the whole frame at its own size (row after row).
+void fill_texels(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& texel_of_attribute, PixelRect area,
+                 std::vector<std::uint32_t>& texels);
 
 }  // namespace zylo

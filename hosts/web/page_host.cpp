@@ -190,17 +190,6 @@ void note_wait(const Screen& s, const IndexedFrame* shown) {
                  s.info.columns);
 }
 
-// The texels of the frame's pixels inside area, at the frame's own size.
-void fill_texels(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& texel_of_attribute,
-                 PixelRect area, std::vector<std::uint32_t>& texels) {
-  assert(texels.size() == frame.pixels.size());
-  for (int y = area.y; y < area.y + area.height; ++y) {
-    const size_t row = static_cast<size_t>(y) * frame.width;
-    for (int x = area.x; x < area.x + area.width; ++x)
-      texels[row + x] = texel_of_attribute[frame.pixels[row + x] & 15];
-  }
-}
-
 }  // namespace
 
 void PageHost::idle(Screen& s) {

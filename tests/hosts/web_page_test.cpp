@@ -125,5 +125,27 @@ TEST(PageFrame, TexelsHoldRedGreenBlueAlphaInMemoryOrder) {
   EXPECT_EQ(bytes[3], 0xFF);
 }
 
+TEST(PageFrame, TexelsOfAnAreaAreItsPixelsColoursAndNothingElseChanges) {
+  IndexedFrame frame;
+  frame.width = 7;  // odd, so that areas end on either half of a pair
+  frame.height = 3;
+  for (int i = 0; i < frame.width * frame.height; ++i) frame.pixels.push_back(static_cast<std::uint8_t>(i * 5 + 16 * (i % 3)));
+  std::array<std::uint32_t, 16> texel_of{};
+  for (std::uint32_t i = 0; i < 16; ++i) texel_of[i] = 0xFF000000u | i * 0x010203u;
+  constexpr std::uint32_t untouched = 0xDEADBEEF;
+  const PixelRect areas[] = {{0, 0, 7, 3}, {1, 0, 3, 2}, {2, 1, 4, 2}, {6, 0, 1, 3}, {3, 2, 0, 1}};
+  for (const PixelRect area : areas) {
+    std::vector<std::uint32_t> texels(frame.pixels.size(), untouched);
+    fill_texels(frame, texel_of, area, texels);
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x) {
+        const size_t at = static_cast<size_t>(y) * frame.width + x;
+        const bool inside = x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+        EXPECT_EQ(texels[at], inside ? texel_of[frame.pixels[at] & 15] : untouched)
+            << "area " << area.x << "," << area.y << " " << area.width << "x" << area.height << " at " << x << "," << y;
+      }
+  }
+}
+
 }  // namespace
 }  // namespace zylo
