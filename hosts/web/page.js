@@ -18,7 +18,6 @@ Module.zylometraPage = (function () {
   var setupCopied = document.getElementById('setup-copied');
   var touchBar = document.getElementById('touch-bar');
   var typing = document.getElementById('typing');
-  var image = null;         // the display at its native size, as canvas texels
   var loading = true;       // the notice says the page is loading
 
   // Keys that type nothing, by the browser's names (mapped in browser_keys.cpp).
@@ -63,9 +62,11 @@ Module.zylometraPage = (function () {
   // shown or hidden under the display): reading it forces the browser to lay
   // out the page, which would cost more than a frame's drawing.
   var measuredRoom = null;
+  var measuredProgramRoom = null;
   var measuredBox = null;   // the canvas's place on the page, for the cursor
   function layoutChanged() {
     measuredRoom = null;
+    measuredProgramRoom = null;
     measuredBox = null;
   }
 
@@ -83,7 +84,11 @@ Module.zylometraPage = (function () {
 
   // The room the program draws in: the page's, held to the largest canvas.
   function room() {
-    var page = pageRoom();
+    if (!measuredProgramRoom) measuredProgramRoom = roomOf(pageRoom());
+    return measuredProgramRoom;
+  }
+
+  function roomOf(page) {
     var screenFit = fit4By3(Math.floor(screen.width * pixelRatio()), Math.floor(screen.height * pixelRatio()));
     var most = fit4By3(Math.min(screenFit.width, largestCanvas.width),
                        Math.min(screenFit.height, largestCanvas.height));
@@ -521,10 +526,11 @@ Module.zylometraPage = (function () {
         canvas.dataset.program = 'shown';
         canvas.style.imageRendering = 'auto';
       }
-      var fresh = resize(native, frame.width, frame.height) || !image;
-      if (fresh) image = nativeContext.createImageData(frame.width, frame.height);
-      image.data.set(rows, area.y * frame.width * 4);
-      nativeContext.putImageData(image, 0, 0, area.x, area.y, area.width, area.height);
+      var fresh = resize(native, frame.width, frame.height) || !placement;
+      // The rows straight from the program's memory, not copied first.
+      var texels = new ImageData(new Uint8ClampedArray(rows.buffer, rows.byteOffset, rows.length),
+                                 frame.width, area.height);
+      nativeContext.putImageData(texels, 0, area.y, area.x, 0, area.width, area.height);
       var moved = resize(canvas, frame.width * to.prescaleX, frame.height * to.prescaleY);
       placement = to;
       showCanvasAt(to.width, to.height);
