@@ -417,6 +417,12 @@ Module.zylometraPage = (function () {
     if (touch) fitCanvas();  // the line stands under the display, in the page's flow
   }
 
+  // The program could not start (a browser too old for it) or had to stop:
+  // the page says so rather than go on showing what it showed.
+  Module.onAbort = function (what) {
+    showNotice('ZYLOMETRA had to stop: ' + (what && what.message ? what.message : String(what)));
+  };
+
   // --- where the page runs ---
 
   // The one-file page holds its program; the served page loads it from

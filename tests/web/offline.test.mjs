@@ -124,4 +124,42 @@ describe('ZYLOMETRA web page offline and from a file', () => {
       await page.close();
     }
   });
+
+  // A browser too old for the program fails to compile it: the page says so
+  // instead of "Loading ZYLOMETRA..." for ever. A program spoilt in the
+  // middle of its code stands in for such a browser.
+  it('says in one line that the program could not start where the browser cannot compile it', async () => {
+    const spoilt = (wasm) => {
+      const bytes = Buffer.from(wasm);
+      bytes.fill(0xff, bytes.length >> 1, (bytes.length >> 1) + 16);
+      return bytes;
+    };
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zylometra-spoilt-'));
+    const page = await browser.newPage({ viewport: { width: 1280, height: 1000 } });
+    try {
+      await page.route('**/zylometra.wasm', async (route) => {
+        const response = await route.fetch();
+        await route.fulfill({ response, body: spoilt(await response.body()) });
+      });
+      const onePage = fs.readFileSync(path.join(pageDir, oneFilePage), 'utf8')
+        .replace(/(base64,)([A-Za-z0-9+/=]+)/, (all, prefix, text) => prefix + spoilt(Buffer.from(text, 'base64')).toString('base64'));
+      fs.writeFileSync(path.join(folder, oneFilePage), onePage);
+      for (const [address, says] of [[url, /^ZYLOMETRA could not load its program \(zylometra\.wasm\): /],
+                                     [pathToFileURL(path.join(folder, oneFilePage)).href, /^ZYLOMETRA had to stop: /]]) {
+        await page.goto(address);
+        const notice = () => {
+          const element = document.getElementById('notice');
+          return !element.hidden && !/^Loading/.test(element.textContent) ? element.textContent : null;
+        };
+        const text = await (await page.waitForFunction(notice, null, { timeout: 30000 })
+          .catch(async () => { throw new Error(`${address} still says ${await page.textContent('#notice')}`); }))
+          .jsonValue();
+        assert.match(text, says, `${address} says: ${text}`);
+        assert.match(text, /WebAssembly|Compil/, `${address} says why: ${text}`);
+      }
+    } finally {
+      await page.close();
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
 });
