@@ -12,6 +12,7 @@
 // device at its last step (hosts/web/page_host.hpp).
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,15 +96,27 @@ std::string type_address_setup(zylo::PageHost& host) {
 }
 
 // Types the warm-up script; it quits the program at its end (a test holds
-// it to that), and ESC after it would only lead there too.
+// it to that). Its keys go through the lesson keys as a user's keys do on
+// the page, and each frame is made as the page's canvas would have it, into
+// a canvas shown nowhere: the code of the page's own first graph is then
+// compiled before the user's first graph.
 class WarmUpHost : public zylo::KeyHost {
  public:
   explicit WarmUpHost(std::vector<zylo::Key> keys) : keys_(std::move(keys)) {}
-  void idle(zylo::Screen& s) override { s.keys.push_back(next_ < keys_.size() ? keys_[next_++] : zylo::Key::esc); }
+  void idle(zylo::Screen& s) override {
+    zylo::update_canvas_frame(canvas_, s, 0, kWarmUpRoomWidth, kWarmUpRoomHeight);
+    lesson_.take_user_key(next_ < keys_.size() ? keys_[next_++] : zylo::Key::esc);
+    if (const std::optional<zylo::Key> key = lesson_.next_key()) s.keys.push_back(*key);
+  }
+  void milestone(zylo::Screen&, zylo::Milestone reached) override { lesson_.milestone(reached); }
 
  private:
+  static constexpr int kWarmUpRoomWidth = 1280;  // a desk page's
+  static constexpr int kWarmUpRoomHeight = 960;
   std::vector<zylo::Key> keys_;
   std::size_t next_ = 0;
+  zylo::LessonKeys lesson_;
+  zylo::CanvasFrame canvas_;
 };
 
 // The warm-up run (hosts/warm_up.hpp), in a program of its own.

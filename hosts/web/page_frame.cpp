@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "hosts/sharp_scale.hpp"
+
 namespace zylo {
 
 namespace {
@@ -63,6 +65,31 @@ std::array<std::uint32_t, 16> canvas_texels(const std::array<std::uint32_t, 16>&
     texels[i] = texel_of(static_cast<std::uint8_t>(colours[i] >> 16), static_cast<std::uint8_t>(colours[i] >> 8),
                          static_cast<std::uint8_t>(colours[i]));
   return texels;
+}
+
+std::optional<PixelRect> update_canvas_frame(CanvasFrame& canvas, const Screen& s, double now_ms, int room_width,
+                                             int room_height) {
+  const RenderOptions options = shown_options_at(s, now_ms);
+  const CanvasFrame::Source source{s.revision, s.info.mode, options.blink_visible, frame_palette(s), room_width,
+                                   room_height};
+  if (canvas.shown_any && source == canvas.source) return std::nullopt;
+
+  IndexedFrame frame = render_indexed(s, options);
+  PicturePlacement placement = place_picture(room_width, room_height, frame.width, frame.height);
+  placement.target.x = placement.target.y = 0;  // the canvas is the picture; the page centres it
+  const PixelRect whole{0, 0, frame.width, frame.height};
+  PixelRect area = whole;
+  const bool same_layout = canvas.shown_any && placement == canvas.placement && frame.width == canvas.frame.width &&
+                           frame.height == canvas.frame.height && source.colours == canvas.source.colours;
+  if (same_layout) area = changed_area(canvas.frame, frame).value_or(PixelRect{});
+  else canvas.texels.resize(static_cast<size_t>(whole.width) * whole.height);  // filled whole below
+  canvas.source = source;
+  canvas.placement = placement;
+  canvas.shown_any = true;
+  canvas.frame = std::move(frame);
+  if (placement.target.width == 0 || area.width == 0) return std::nullopt;
+  fill_texels(canvas.frame, canvas_texels(source.colours), area, canvas.texels);
+  return area;
 }
 
 void fill_texels(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& texel_of_attribute, PixelRect area,

@@ -38,6 +38,32 @@ std::optional<CursorMark> cursor_mark(const Screen& s, int canvas_width, int can
 // blue and alpha in memory order, as canvas image data holds them.
 std::array<std::uint32_t, 16> canvas_texels(const std::array<std::uint32_t, 16>& colours);
 
+// What the canvas shows and what it was made from, so that a frame that
+// would look the same is not made again, and one that changed is handed
+// over only where it changed.
+struct CanvasFrame {
+  struct Source {
+    std::uint64_t revision = 0;
+    int mode = -1;
+    bool blink_visible = true;
+    std::array<std::uint32_t, 16> colours{};
+    int room_width = 0;  // device pixels the page offers
+    int room_height = 0;
+    bool operator==(const Source&) const = default;
+  };
+  Source source;
+  PicturePlacement placement;         // of the frame on the canvas (at 0, 0: the page centres it)
+  IndexedFrame frame;                 // the display frame
+  std::vector<std::uint32_t> texels;  // frame as canvas texels, at its own size
+  bool shown_any = false;
+};
+
+// Brings `canvas` up to the screen as it shows at now_ms in a room of the
+// given device pixels. The area of canvas.texels to hand over, or nothing
+// when the canvas would look as it does (or has no room at all).
+std::optional<PixelRect> update_canvas_frame(CanvasFrame& canvas, const Screen& s, double now_ms, int room_width,
+                                             int room_height);
+
 // Writes the canvas texels of the frame's pixels inside area into texels,
 // which holds the whole frame at its own size (row after row).
 void fill_texels(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& texel_of_attribute, PixelRect area,

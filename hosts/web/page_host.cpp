@@ -211,7 +211,7 @@ void PageHost::idle(Screen& s) {
     page_paint();  // the first frame on the screen before the warm-up's time
     std::exchange(warm_up_, nullptr)();
   }
-  note_wait(s, source_.blink_visible ? &frame_ : nullptr);
+  note_wait(s, canvas_.source.blink_visible ? &canvas_.frame : nullptr);
   for (bool work_kept = false;;) {
     present(s);
     int timeout_ms = ms_to_next_phase(s, emscripten_get_now());
@@ -328,7 +328,7 @@ void PageHost::present(const Screen& s) {
 }
 
 void PageHost::present_cursor(const Screen& s) {
-  const PixelRect canvas = placement_.target;
+  const PixelRect canvas = canvas_.placement.target;
   const std::optional<CursorMark> mark = cursor_mark(s, canvas.width, canvas.height);
   if (shown_cursor_sent_ && mark == shown_cursor_) return;
   shown_cursor_ = mark;
@@ -341,32 +341,15 @@ void PageHost::present_cursor(const Screen& s) {
 }
 
 void PageHost::present_frame(const Screen& s) {
-  const RenderOptions options = shown_options_at(s, emscripten_get_now());
-  FrameSource source{s.revision, s.info.mode, options.blink_visible, frame_palette(s)};
-  page_canvas_room(&source.room_width, &source.room_height);
-  if (shown_any_ && source == source_) return;
-
-  IndexedFrame frame = render_indexed(s, options);
-  PicturePlacement placement = place_picture(source.room_width, source.room_height, frame.width, frame.height);
-  placement.target.x = placement.target.y = 0;  // the canvas is the picture; the page centres it
-  const PixelRect whole{0, 0, frame.width, frame.height};
-  PixelRect area = whole;
-  const bool same_layout = shown_any_ && placement == placement_ && frame.width == frame_.width &&
-                           frame.height == frame_.height && source.colours == source_.colours;
-  if (same_layout) {
-    area = changed_area(frame_, frame).value_or(PixelRect{});
-  } else {
-    texels_.resize(static_cast<size_t>(whole.width) * whole.height);  // filled whole below
-  }
-  source_ = source;
-  placement_ = placement;
-  shown_any_ = true;
-  frame_ = std::move(frame);
-  if (placement.target.width == 0 || area.width == 0) return;
-  fill_texels(frame_, canvas_texels(source.colours), area, texels_);
-  page_show_frame(texels_.data(), whole.width, whole.height, area.x, area.y, area.width, area.height,
+  int room_width = 0, room_height = 0;
+  page_canvas_room(&room_width, &room_height);
+  const std::optional<PixelRect> area = update_canvas_frame(canvas_, s, emscripten_get_now(), room_width, room_height);
+  if (!area) return;
+  const IndexedFrame& frame = canvas_.frame;
+  const PicturePlacement& placement = canvas_.placement;
+  page_show_frame(canvas_.texels.data(), frame.width, frame.height, area->x, area->y, area->width, area->height,
                   placement.target.width, placement.target.height, placement.prescale_x, placement.prescale_y,
-                  frame_.pixels.data(), source.colours.data());
+                  frame.pixels.data(), canvas_.source.colours.data());
 }
 
 void PageHost::show_notice(std::string_view text) { page_show_notice(std::string(text).c_str()); }

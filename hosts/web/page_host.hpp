@@ -76,17 +76,6 @@ class PageHost : public KeyHost {
   void present_frame(const Screen& s);
   void present_cursor(const Screen& s);  // after the frame: at its size
 
-  // What a frame is made from, to skip frames that would look the same.
-  struct FrameSource {
-    std::uint64_t revision = 0;
-    int mode = -1;
-    bool blink_visible = true;
-    std::array<std::uint32_t, 16> colours{};
-    int room_width = 0;   // device pixels the page offers
-    int room_height = 0;
-    bool operator==(const FrameSource&) const = default;
-  };
-
   // A key for the program, or (empty) the request to share the set-up or to
   // download pictures; requests are answered when the keys before them are taken.
   struct PageEvent {
@@ -108,11 +97,7 @@ class PageHost : public KeyHost {
   double last_breath_ms_ = 0;  // when typing ahead last let the page take its events
   std::string kept_setup_;  // the set-up script the address holds
   std::string default_setup_;  // the set-up script of every default: the address holds none
-  FrameSource source_;
-  PicturePlacement placement_;           // of the frame on the canvas
-  IndexedFrame frame_;                   // the display frame on the canvas
-  std::vector<std::uint32_t> texels_;    // frame_ as canvas texels, at its own size
-  bool shown_any_ = false;
+  CanvasFrame canvas_;  // what the canvas shows
   std::optional<CursorMark> shown_cursor_;  // the cursor the page shows
   bool shown_cursor_sent_ = false;
   bool lesson_to_store_ = false;  // a graph was finished since the lesson was stored

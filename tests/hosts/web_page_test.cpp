@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The web page's pure parts: browser key presses as key codes, the blink
-// phases of the canvas, and its texel byte order.
+// phases of the canvas, what of a frame it is handed, and its texels.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "screen/draw.hpp"
 #include "screen/screen.hpp"
 #include "hosts/web/browser_keys.hpp"
 #include "tests/support/keys.hpp"
@@ -145,6 +146,31 @@ TEST(PageFrame, TexelsOfAnAreaAreItsPixelsColoursAndNothingElseChanges) {
             << "area " << area.x << "," << area.y << " " << area.width << "x" << area.height << " at " << x << "," << y;
       }
   }
+}
+
+// The canvas is handed the whole frame when its layout is new, then only
+// what changed, and nothing for a screen that looks the same.
+TEST(PageFrame, TheCanvasIsHandedOnlyWhatChanged) {
+  Screen s;
+  set_screen_mode(s, 9, 1);
+  CanvasFrame canvas;
+  const PixelRect whole{0, 0, 640, 350};
+  EXPECT_EQ(update_canvas_frame(canvas, s, 0, 1280, 960), whole);
+  EXPECT_EQ(canvas.placement.prescale_x, 2);
+  EXPECT_EQ(canvas.texels.size(), 640u * 350u);
+  EXPECT_EQ(update_canvas_frame(canvas, s, 500, 1280, 960), std::nullopt) << "nothing changed";
+  draw_point(s, 10, 20, 14);
+  EXPECT_EQ(update_canvas_frame(canvas, s, 0, 1280, 960), (PixelRect{10, 20, 1, 1}));
+  EXPECT_EQ(canvas.texels[20 * 640 + 10], canvas_texels(frame_palette(s))[14]);
+  ++s.revision;  // a drawing that changed no pixel
+  EXPECT_EQ(update_canvas_frame(canvas, s, 0, 1280, 960), std::nullopt);
+  EXPECT_EQ(update_canvas_frame(canvas, s, 0, 800, 600), whole) << "another room, another placement";
+  EXPECT_EQ(update_canvas_frame(canvas, s, 0, 0, 0), std::nullopt) << "no room: nothing to hand over";
+  EXPECT_EQ(update_canvas_frame(canvas, s, 0, 800, 600), whole);
+  set_screen_mode(s, 0);  // blank text in the same colours and size: only the point goes
+  EXPECT_EQ(update_canvas_frame(canvas, s, 0, 800, 600), (PixelRect{10, 20, 1, 1}));
+  set_screen_mode(s, 2, 1);  // 640 by 200
+  EXPECT_EQ(update_canvas_frame(canvas, s, 0, 800, 600), (PixelRect{0, 0, 640, 200}));
 }
 
 }  // namespace
