@@ -9,7 +9,10 @@
 //     (the page's welcome picture, when it is there before the program's own
 //     first frame; that one is given too).
 // "Drawn" is after the canvas has been read back (one pixel), so a frame
-// the browser has only been asked for does not count.
+// the browser has only been asked for does not count. Each key is pressed
+// once the browser has painted what came before it, as a user sees the form
+// before pressing ESC: a key pressed at once would also pay for laying out
+// the page of the frame before.
 //
 //   node bench/page_speed.mjs [ROUNDS] [GRAPH]      (after tests/web/run.sh)
 //
@@ -79,6 +82,11 @@ function setupOf(name) {
   return script.slice(0, -'<esc>'.length);
 }
 
+// Resolves after the browser's next painted frame.
+function painted(page) {
+  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+}
+
 async function inFreshContext(browser, run) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 1000 } });
   try {
@@ -93,6 +101,7 @@ async function trivialRound(browser, base) {
     await page.goto(`${base}/trivial.html`);
     const keys = [];
     for (let i = 0; i < 1 + laterGraphs; ++i) {
+      await painted(page);
       await page.keyboard.press('Escape');
       keys.push(await page.evaluate((n) => window.keyToFrame[n], i));
     }
@@ -132,6 +141,7 @@ async function pageRound(browser, base, setup) {
 // Presses a key; the milliseconds from its event to the next wait's frame drawn.
 async function pressAndWait(page, key) {
   const seen = await page.evaluate(() => window.waitDrawn.length);
+  await painted(page);
   await page.keyboard.press(key);
   await page.waitForFunction((n) => window.waitDrawn.length > n, seen);
   return page.evaluate((n) => window.waitDrawn[n].ms, seen);
