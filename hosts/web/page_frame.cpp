@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cassert>
 #include <cmath>
 #include <cstring>
 
+#include "base/zylo_assert.hpp"
 #include "hosts/sharp_scale.hpp"
 
 namespace zylo {
@@ -94,11 +94,11 @@ std::optional<PixelRect> update_canvas_frame(CanvasFrame& canvas, const Screen& 
 
 void fill_texels(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& texel_of_attribute, PixelRect area,
                  std::vector<std::uint32_t>& texels) {
-  assert(texels.size() == frame.pixels.size());
-  assert(area.x >= 0 && area.y >= 0 && area.x + area.width <= frame.width && area.y + area.height <= frame.height);
-  // Two pixels at a time, through a table of every pair of attributes: a
-  // whole frame is converted on every change of screen.
-  // The pair as two texels in memory order, the first pixel's first.
+  ZYLO_ASSERT(texels.size() == frame.pixels.size());
+  ZYLO_ASSERT(area.x >= 0 && area.y >= 0 && area.x + area.width <= frame.width && area.y + area.height <= frame.height);
+  // Two pixels at a time, through a table of every pair of attributes (two
+  // texels in memory order, the first pixel's first): a whole frame is
+  // converted on every change of screen.
   constexpr bool little = std::endian::native == std::endian::little;
   std::array<std::uint64_t, 256> texel_pair{};
   for (int second = 0; second < 16; ++second)

@@ -4,7 +4,6 @@
 
 #include <emscripten.h>
 
-#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
