@@ -95,12 +95,23 @@ Module.zylometraPage = (function () {
     return { width: Math.min(page.width, most.width), height: Math.min(page.height, most.height) };
   }
 
+  // An element's inline styles and hidden state, written only when they
+  // change: each write is parsed, and leaves the browser to work out the
+  // page's style again before it hands over the next key.
+  function setStyle(element, written, name, value) {
+    if (written[name] === value) return false;
+    written[name] = value;
+    element.style[name] = value;
+    return true;
+  }
+  function setHidden(element, hidden) {
+    if (element.hidden !== hidden) element.hidden = hidden;
+  }
+
+  var canvasStyle = {};
   function setCssSize(width, height) {
-    var cssWidth = (width / pixelRatio()) + 'px', cssHeight = (height / pixelRatio()) + 'px';
-    if (canvas.style.width === cssWidth && canvas.style.height === cssHeight) return;
-    canvas.style.width = cssWidth;
-    canvas.style.height = cssHeight;
-    measuredBox = null;
+    var changed = setStyle(canvas, canvasStyle, 'width', (width / pixelRatio()) + 'px');
+    if (setStyle(canvas, canvasStyle, 'height', (height / pixelRatio()) + 'px') || changed) measuredBox = null;
   }
 
   // The picture at width by height device pixels; stretched to the page's
@@ -140,20 +151,21 @@ Module.zylometraPage = (function () {
   // --- cursor ---
 
   var cursorAt = null;  // { canvas: its canvas pixels, display: its display pixels and attribute }
+  var cursorStyle = {};
 
   function placeCursor() {
     if (!cursorAt || !placement) {
-      cursorBox.hidden = true;
+      setHidden(cursorBox, true);
       return;
     }
     if (!measuredBox) measuredBox = canvas.getBoundingClientRect();
     var box = measuredBox;
     var sx = box.width / placement.width, sy = box.height / placement.height, at = cursorAt.canvas;
-    cursorBox.style.left = (box.left + at.x * sx) + 'px';
-    cursorBox.style.top = (box.top + at.y * sy) + 'px';
-    cursorBox.style.width = (at.width * sx) + 'px';
-    cursorBox.style.height = (at.height * sy) + 'px';
-    cursorBox.hidden = false;
+    setStyle(cursorBox, cursorStyle, 'left', (box.left + at.x * sx) + 'px');
+    setStyle(cursorBox, cursorStyle, 'top', (box.top + at.y * sy) + 'px');
+    setStyle(cursorBox, cursorStyle, 'width', (at.width * sx) + 'px');
+    setStyle(cursorBox, cursorStyle, 'height', (at.height * sy) + 'px');
+    setHidden(cursorBox, false);
   }
 
   function cursorShowing() {
@@ -586,8 +598,8 @@ Module.zylometraPage = (function () {
     // its display pixels and attribute; colour 0xRRGGBB.
     showCursor: function (canvasArea, displayArea, colour, halfPeriodMs) {
       cursorAt = canvasArea ? { canvas: canvasArea, display: displayArea } : null;
-      cursorBox.style.background = '#' + ('00000' + colour.toString(16)).slice(-6);
-      cursorBox.style.animationDuration = (2 * halfPeriodMs) + 'ms';
+      setStyle(cursorBox, cursorStyle, 'background', '#' + ('00000' + colour.toString(16)).slice(-6));
+      setStyle(cursorBox, cursorStyle, 'animationDuration', (2 * halfPeriodMs) + 'ms');
       placeCursor();
     },
     // Resolves once the browser has painted (after its next animation
