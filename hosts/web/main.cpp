@@ -109,6 +109,11 @@ class WarmUpHost : public zylo::KeyHost {
     if (const std::optional<zylo::Key> key = lesson_.next_key()) s.keys.push_back(*key);
   }
   void milestone(zylo::Screen&, zylo::Milestone reached) override { lesson_.milestone(reached); }
+  // What the page makes once the user pauses at a key wait: the link that
+  // keeps the work in the address, and the lesson for the browser's storage.
+  void keep_work(const zylo::ProgramContext& ctx) {
+    kept_ = zylo::page_link_of_script(zylo::setup_script(ctx)) + lesson_.record().text();
+  }
 
  private:
   static constexpr int kWarmUpRoomWidth = 1280;  // a desk page's
@@ -117,6 +122,7 @@ class WarmUpHost : public zylo::KeyHost {
   std::size_t next_ = 0;
   zylo::LessonKeys lesson_;
   zylo::CanvasFrame canvas_;
+  std::string kept_;  // made only to have its code compiled
 };
 
 // The warm-up run (hosts/warm_up.hpp), in a program of its own.
@@ -125,6 +131,7 @@ void warm_up() {
   auto ctx = std::make_unique<zylo::ProgramContext>();
   ctx->screen.host = &host;
   zylo::run_program(*ctx);
+  host.keep_work(*ctx);
 }
 
 }  // namespace
