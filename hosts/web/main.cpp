@@ -97,18 +97,21 @@ std::string type_address_setup(zylo::PageHost& host) {
 
 // Types the warm-up script; it quits the program at its end (a test holds
 // it to that). Its keys go through the lesson keys as a user's keys do on
-// the page, and each frame is made as the page's canvas would have it, into
-// a canvas shown nowhere: the code of the page's own first graph is then
-// compiled before the user's first graph.
+// the page, and each finished graph is made into a frame as the page's
+// canvas would have it, on a canvas shown nowhere: the code of the page's
+// own first graph is then compiled before the user's first graph.
 class WarmUpHost : public zylo::KeyHost {
  public:
   explicit WarmUpHost(std::vector<zylo::Key> keys) : keys_(std::move(keys)) {}
   void idle(zylo::Screen& s) override {
-    zylo::update_canvas_frame(canvas_, s, 0, kWarmUpRoomWidth, kWarmUpRoomHeight);
     lesson_.take_user_key(next_ < keys_.size() ? keys_[next_++] : zylo::Key::esc);
     if (const std::optional<zylo::Key> key = lesson_.next_key()) s.keys.push_back(*key);
   }
-  void milestone(zylo::Screen&, zylo::Milestone reached) override { lesson_.milestone(reached); }
+  void milestone(zylo::Screen& s, zylo::Milestone reached) override {
+    lesson_.milestone(reached);
+    if (reached == zylo::Milestone::graph_shown)
+      zylo::update_canvas_frame(canvas_, s, 0, kWarmUpRoomWidth, kWarmUpRoomHeight);
+  }
   // What the page makes once the user pauses at a key wait: the link that
   // keeps the work in the address, and the lesson for the browser's storage.
   void keep_work(const zylo::ProgramContext& ctx) {
