@@ -337,15 +337,17 @@ describe('ZYLOMETRA web page size and start', () => {
     const { server, url } = await startServer();
     const browser = await launchChromium();
     try {
-      const times = [];
+      const shown = [], program = [];
       for (let run = 0; run < 5; ++run) {
         const { page } = await openPage(browser, url);
-        times.push((await programState(page)).firstFrameMs);
+        const state = await programState(page);
+        shown.push(state.firstShownMs);
+        program.push(state.firstFrameMs);
         await page.close();
       }
-      times.sort((a, b) => a - b);
-      t.diagnostic(`time to first frame (ms, 5 fresh pages): ${times.map((ms) => ms.toFixed(0)).join(' ')}; ` +
-                   `median ${times[2].toFixed(0)}`);
+      const listed = (times) => times.sort((a, b) => a - b).map((ms) => ms.toFixed(0)).join(' ');
+      t.diagnostic(`time to the first picture (ms, 5 fresh pages): ${listed(shown)}; ` +
+                   `to the program's own first frame: ${listed(program)}`);
     } finally {
       await browser.close();
       server.close();
