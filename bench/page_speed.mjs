@@ -4,7 +4,9 @@
 // Chromium, so that a change in the machine's speed falls on both alike:
 //   - key to frame: from a key's event to its frame drawn on the canvas; for
 //     ZYLOMETRA, ESC on the form of bench/versus_gnuplot/GRAPH.keys to the
-//     finished graph, the first graph of a page apart from the later ones;
+//     finished graph, the first graph of a page apart from the later ones
+//     (and the trivial page's first key apart too: the browser's first key
+//     event in a page takes longer on any page);
 //   - first frame: from the start of navigation to the first frame drawn
 //     (the page's welcome picture, when it is there before the program's own
 //     first frame; that one is given too).
@@ -167,13 +169,16 @@ try {
     page.push(await pageRound(browser, base, setup));
   }
   const trivialKey = median(trivial.flatMap((r) => r.keys));
+  const trivialFirstKey = median(trivial.map((r) => r.keys[0]));
+  const trivialLaterKeys = median(trivial.flatMap((r) => r.keys.slice(1)));
   const first = median(page.map((r) => r.graphs[0]));
   const later = median(page.flatMap((r) => r.graphs.slice(1)));
   const trivialFirst = median(trivial.map((r) => r.firstFrame));
   const pageFirst = median(page.map((r) => r.firstFrame));
   const programFirst = median(page.map((r) => r.programFrame));
   console.log(`web page speed, ${rounds} rounds in turn with a trivial page (medians), graph ${graph}:`);
-  console.log(`  trivial page key to frame   ${ms(trivialKey)}`);
+  console.log(`  trivial page key to frame   ${ms(trivialKey)}  (first key of a page ${ms(trivialFirstKey)}, ` +
+              `${((trivialFirstKey / trivialLaterKeys - 1) * 100).toFixed(0)}% slower than later ones)`);
   console.log(`  ESC to graph, first graph   ${ms(first)}  (${(first / trivialKey).toFixed(2)} x trivial)`);
   console.log(`  ESC to graph, later graphs  ${ms(later)}  (${(later / trivialKey).toFixed(2)} x trivial; ` +
               `first ${((first / later - 1) * 100).toFixed(0)}% slower than later)`);
