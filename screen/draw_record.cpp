@@ -46,23 +46,27 @@ void push_shape(DrawRecord& record, RecordedShape shape) {
   record.shapes.push_back(shape);
 }
 
-// A line drawn to the start of a polyline of one line, in its colour: the two
-// run backward (a curve drawn from each sample back to the one before).
-bool turn_backward(DrawRecord& record, RecordVertex from, RecordVertex to, int color) {
-  if (record.shapes.empty() || record.lost) return false;
+bool next_pixels(RecordVertex a, RecordVertex b) {
+  return std::abs(pixel_of(a.x) - pixel_of(b.x)) <= 1 && std::abs(pixel_of(a.y) - pixel_of(b.y)) <= 1;
+}
+
+// The last shape when it is a single line drawn forward in `color` that new vertices may join.
+RecordedShape* single_forward_line(DrawRecord& record, int color) {
+  if (record.shapes.empty() || record.lost) return nullptr;
   RecordedShape& last = record.shapes.back();
   if (last.kind != ShapeKind::polyline || last.color != color || last.clip != 0 || last.backward ||
-      last.plot != record.drawing_plot || last.count != 2 || last.first + 2 != record.vertices.size() || same_pixel(from, to))
-    return false;
-  RecordVertex& start = record.vertices[last.first];
-  RecordVertex& end = record.vertices[last.first + 1];
-  if (!same_pixel(start, to) || !room_for(record, 0, 1)) return false;
-  std::swap(start, end);
-  record.vertices.push_back(from);
-  last.count = 3;
-  last.backward = true;
-  open_polyline(record, from.x, from.y, color, true);
-  return true;
+      last.plot != record.drawing_plot || last.count != 2 || last.first + 2 != record.vertices.size())
+    return nullptr;
+  return &last;
+}
+
+// The single line `line` as the start of a polyline running backward, open
+// at the vertex its line was drawn from.
+void run_backward(DrawRecord& record, RecordedShape& line) {
+  std::swap(record.vertices[line.first], record.vertices[line.first + 1]);
+  line.backward = true;
+  const RecordVertex open = record.vertices[line.first + 1];
+  open_polyline(record, open.x, open.y, line.color, true);
 }
 
 // The last shape when it is a polyline of `color` that new vertices may join.
@@ -73,6 +77,34 @@ RecordedShape* last_polyline(DrawRecord& record, int color) {
       last.first + last.count != record.vertices.size())
     return nullptr;
   return &last;
+}
+
+// Whether each vertex lights a pixel next to the one before: such a polyline
+// lights the same pixels drawn either way.
+bool steps_to_next_pixels(const RecordVertex* vertices, std::uint32_t count) {
+  for (std::uint32_t i = 1; i < count; ++i)
+    if (!next_pixels(vertices[i - 1], vertices[i])) return false;
+  return true;
+}
+
+// A line drawn back to the start of a polyline of one line, in its colour:
+// the two run backward (a curve drawn from each sample back to the one
+// before). A polyline of steps to next pixels turns as well when the line is
+// drawn back to its end (a curve's first samples, set as points).
+bool turn_backward(DrawRecord& record, RecordVertex from, RecordVertex to, int color) {
+  RecordedShape* last = last_polyline(record, color);
+  if (!last || last->backward || same_pixel(from, to)) return false;
+  RecordVertex* vertices = &record.vertices[last->first];
+  const bool to_start = last->count == 2 && same_pixel(vertices[0], to);
+  if (!to_start && !(same_pixel(vertices[last->count - 1], to) && steps_to_next_pixels(vertices, last->count)))
+    return false;
+  if (!room_for(record, 0, 1)) return false;
+  if (to_start) std::swap(vertices[0], vertices[1]);
+  last->backward = true;
+  record.vertices.push_back(from);
+  ++last->count;
+  open_polyline(record, from.x, from.y, color, true);
+  return true;
 }
 
 // The open polyline a line from `from` in `color` continues, if any.
@@ -244,10 +276,23 @@ void record_new_line(DrawRecord& record, float x1, float y1, float x2, float y2,
 }
 
 void record_new_point(DrawRecord& record, float x, float y, int color) {
-  // The start of the line just drawn (a sample drawn after the line to it) is drawn already.
-  if (const RecordedShape* line = last_polyline(record, color);
-      line && line->count == 2 && !line->backward && same_pixel(record.vertices[line->first], RecordVertex{x, y}))
-    return;
+  const RecordVertex point{x, y};
+  if (RecordedShape* line = single_forward_line(record, color)) {
+    const bool open = record.open_color == color;
+    // The start of the line just drawn is lit already. A sample set as a point
+    // after the line from it back to the one before is there exactly: the
+    // curve goes on backward from it.
+    if (const RecordVertex start = record.vertices[line->first]; same_pixel(start, point)) {
+      if (open && start == point) run_backward(record, *line);
+      return;
+    }
+    if (open && next_pixels(record.vertices.back(), point) && room_for(record, 0, 1)) {  // as record_point
+      record.vertices.push_back(point);
+      line->count = 3;
+      open_polyline(record, x, y, color);
+      return;
+    }
+  }
   if (!room_for(record, 1, 1)) return;
   RecordedShape shape;
   shape.kind = ShapeKind::polyline;

@@ -147,7 +147,9 @@ inline void record_point(DrawRecord& record, double xd, double yd, int color) {
   if (color == record.open_color && record.vertices.size() < kMostRecordVertices) {
     if (x == record.open_x && y == record.open_y) return;
     const float dx = std::round(x) - std::round(record.open_x), dy = std::round(y) - std::round(record.open_y);
-    if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1) {
+    // After a single line drawn forward the point may be that line's start:
+    // record_new_point sees to it.
+    if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && (record.open_backward || record.shapes.back().count != 2)) {
       record.vertices.push_back(RecordVertex{x, y});
       ++record.shapes.back().count;
       record.open_x = x;

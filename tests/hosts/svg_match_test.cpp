@@ -212,6 +212,28 @@ TEST(SvgMatch, EveryKindOfGraphInEveryDisplayMode) {
     }
 }
 
+// A curve is one polyline however close its samples are, so that a print's
+// dashes run along it (a dash pattern starts again on every polyline).
+TEST(SvgMatch, EachCurveIsOnePolyline) {
+  std::vector<std::pair<std::string, std::string>> curves;
+  for (const char* step : {"1", "0.5", "2", "7"})
+    curves.emplace_back(std::string("rectangular-n") + step,
+                        std::string("ab<ret><down>sin x<down><down><down>-3<down>3<down>-1.5<down>1.5<down>") + step +
+                            "<esc>");
+  for (const GraphCase& graph : kGraphs)
+    if (std::string_view(graph.name).find("surface") == std::string_view::npos)
+      for (const ModeCase& mode : kModes) curves.emplace_back(std::string(graph.name) + "-" + mode.name, with_mode(graph.keys, mode));
+  for (const auto& [name, keys] : curves) {
+    const Screen s = final_screen_of(keys);
+    const std::uint16_t curve = static_cast<std::uint16_t>(s.record.plots.size());  // the last plot drawn
+    ASSERT_GT(curve, 0) << name;
+    const auto pieces = std::count_if(s.record.shapes.begin(), s.record.shapes.end(), [&](const RecordedShape& shape) {
+      return shape.plot == curve && shape.kind == ShapeKind::polyline;
+    });
+    EXPECT_EQ(pieces, 1) << name;
+  }
+}
+
 // Over an old graph the old picture is restored from its two bands; a print
 // draws the same shapes in its own line weights, in a margin.
 TEST(SvgMatch, DrawnOverAnOldGraphAndInPrint) {
