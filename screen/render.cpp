@@ -63,7 +63,7 @@ IndexedFrame render_indexed(const Screen& s, RenderOptions options) {
     frame.pixels = s.framebuffer;
     return frame;
   }
-  frame.pixels.assign(static_cast<size_t>(frame.width) * frame.height, 0);
+  frame.pixels.resize(static_cast<size_t>(frame.width) * frame.height);  // zeros (see set_screen_mode)
   render_text_cells(s, frame, options);
   if (options.show_cursor) render_cursor(s, frame);
   return frame;

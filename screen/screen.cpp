@@ -86,10 +86,9 @@ void set_screen_mode(Screen& s, int mode, int /*color_switch*/) {
   s.palette = default_palette(s.info.mode);
   s.fg = s.info.graphics ? s.info.highest_attribute : 7;
   s.bg = 0;
-  if (s.info.graphics)
-    s.framebuffer.assign(static_cast<size_t>(s.info.width_px) * s.info.height_px, 0);
-  else
-    s.framebuffer.clear();
+  // Emptied, then grown with zeros: one fill, where assign() in WebAssembly stores byte by byte.
+  s.framebuffer.clear();
+  if (s.info.graphics) s.framebuffer.resize(static_cast<size_t>(s.info.width_px) * s.info.height_px);
   blank_text_grid(s, cell_foreground(s), 0);
   s.cursor_row = 1;
   s.cursor_col = 1;
