@@ -86,35 +86,82 @@ std::optional<PixelRect> update_canvas_frame(CanvasFrame& canvas, const Screen& 
   canvas.source = source;
   canvas.placement = placement;
   canvas.shown_any = true;
+  if (placement.target.width > 0 && area.width > 0) {
+    const std::array<std::uint32_t, 16> texel_of_attribute = canvas_texels(source.colours);
+    if (same_layout) fill_changed_texels(canvas.frame, frame, texel_of_attribute, area, canvas.texels);
+    else fill_texels(frame, texel_of_attribute, area, canvas.texels);
+  }
   canvas.frame = std::move(frame);
   if (placement.target.width == 0 || area.width == 0) return std::nullopt;
-  fill_texels(canvas.frame, canvas_texels(source.colours), area, canvas.texels);
   return area;
 }
 
-void fill_texels(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& texel_of_attribute, PixelRect area,
-                 std::vector<std::uint32_t>& texels) {
-  ZYLO_ASSERT(texels.size() == frame.pixels.size());
-  ZYLO_ASSERT(area.x >= 0 && area.y >= 0 && area.x + area.width <= frame.width && area.y + area.height <= frame.height);
-  // Two pixels at a time, through a table of every pair of attributes (two
-  // texels in memory order, the first pixel's first): a whole frame is
-  // converted on every change of screen.
+namespace {
+
+// Two texels in memory order for every pair of attributes, the first pixel's
+// first: a frame is converted two pixels at a time.
+using TexelPairs = std::array<std::uint64_t, 256>;
+
+TexelPairs texel_pairs(const std::array<std::uint32_t, 16>& texel_of_attribute) {
   constexpr bool little = std::endian::native == std::endian::little;
-  std::array<std::uint64_t, 256> texel_pair{};
+  TexelPairs pairs{};
   for (int second = 0; second < 16; ++second)
     for (int first = 0; first < 16; ++first)
-      texel_pair[first | second << 4] = std::uint64_t{texel_of_attribute[little ? first : second]} |
-                                        std::uint64_t{texel_of_attribute[little ? second : first]} << 32;
+      pairs[first | second << 4] = std::uint64_t{texel_of_attribute[little ? first : second]} |
+                                   std::uint64_t{texel_of_attribute[little ? second : first]} << 32;
+  return pairs;
+}
+
+void convert_run(const std::uint8_t* from, std::uint32_t* to, int count, const TexelPairs& pairs,
+                 const std::array<std::uint32_t, 16>& texel_of_attribute) {
+  int x = 0;
+  for (; x + 1 < count; x += 2) {
+    const std::uint64_t pair = pairs[(from[x] & 15) | (from[x + 1] & 15) << 4];
+    std::memcpy(to + x, &pair, sizeof pair);
+  }
+  if (x < count) to[x] = texel_of_attribute[from[x] & 15];
+}
+
+void check_area(const IndexedFrame& frame, PixelRect area, const std::vector<std::uint32_t>& texels) {
+  ZYLO_ASSERT(texels.size() == frame.pixels.size());
+  ZYLO_ASSERT(area.x >= 0 && area.y >= 0 && area.x + area.width <= frame.width && area.y + area.height <= frame.height);
+}
+
+}  // namespace
+
+void fill_texels(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& texel_of_attribute, PixelRect area,
+                 std::vector<std::uint32_t>& texels) {
+  check_area(frame, area, texels);
+  const TexelPairs pairs = texel_pairs(texel_of_attribute);
   for (int y = area.y; y < area.y + area.height; ++y) {
-    const size_t row = static_cast<size_t>(y) * frame.width;
-    const std::uint8_t* from = frame.pixels.data() + row + area.x;
-    std::uint32_t* to = texels.data() + row + area.x;
+    const size_t row = static_cast<size_t>(y) * frame.width + area.x;
+    convert_run(frame.pixels.data() + row, texels.data() + row, area.width, pairs, texel_of_attribute);
+  }
+}
+
+void fill_changed_texels(const IndexedFrame& before, const IndexedFrame& after,
+                         const std::array<std::uint32_t, 16>& texel_of_attribute, PixelRect area,
+                         std::vector<std::uint32_t>& texels) {
+  check_area(after, area, texels);
+  ZYLO_ASSERT(before.width == after.width && before.pixels.size() == after.pixels.size());
+  // Eight pixels compared at once: from one screen to the next most of the
+  // display stays background.
+  constexpr int kRun = sizeof(std::uint64_t);
+  const TexelPairs pairs = texel_pairs(texel_of_attribute);
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const size_t row = static_cast<size_t>(y) * after.width + area.x;
+    const std::uint8_t* was = before.pixels.data() + row;
+    const std::uint8_t* is = after.pixels.data() + row;
+    std::uint32_t* to = texels.data() + row;
     int x = 0;
-    for (; x + 1 < area.width; x += 2) {
-      const std::uint64_t pair = texel_pair[(from[x] & 15) | (from[x + 1] & 15) << 4];
-      std::memcpy(to + x, &pair, sizeof pair);
+    for (; x + kRun <= area.width; x += kRun) {
+      std::uint64_t run_was, run_is;  // loaded whole: memcmp is a call in WebAssembly
+      std::memcpy(&run_was, was + x, kRun);
+      std::memcpy(&run_is, is + x, kRun);
+      if (run_was != run_is) convert_run(is + x, to + x, kRun, pairs, texel_of_attribute);
     }
-    if (x < area.width) to[x] = texel_of_attribute[from[x] & 15];
+    for (; x < area.width; ++x)
+      if (was[x] != is[x]) to[x] = texel_of_attribute[is[x] & 15];
   }
 }
 

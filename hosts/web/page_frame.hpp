@@ -68,5 +68,10 @@ std::optional<PixelRect> update_canvas_frame(CanvasFrame& canvas, const Screen& 
 // which holds the whole frame at its own size (row after row).
 void fill_texels(const IndexedFrame& frame, const std::array<std::uint32_t, 16>& texel_of_attribute, PixelRect area,
                  std::vector<std::uint32_t>& texels);
+// As fill_texels, where texels show `before` (a frame of the same size)
+// already: only the pixels that differ from it are written.
+void fill_changed_texels(const IndexedFrame& before, const IndexedFrame& after,
+                         const std::array<std::uint32_t, 16>& texel_of_attribute, PixelRect area,
+                         std::vector<std::uint32_t>& texels);
 
 }  // namespace zylo

@@ -148,6 +148,61 @@ TEST(PageFrame, TexelsOfAnAreaAreItsPixelsColoursAndNothingElseChanges) {
   }
 }
 
+// Texels that show one frame, brought to the next: in the area they show the
+// new frame, outside it the old, across runs of eight and their tails.
+TEST(PageFrame, ChangedTexelsShowTheNewFrameInTheArea) {
+  IndexedFrame before;
+  before.width = 13;
+  before.height = 3;
+  before.pixels.assign(13 * 3, 0);
+  IndexedFrame after = before;
+  for (const int at : {0, 7, 8, 12, 14, 22, 30, 38}) after.pixels[at] = static_cast<std::uint8_t>(1 + at % 15);
+  std::array<std::uint32_t, 16> texel_of{};
+  for (std::uint32_t i = 0; i < 16; ++i) texel_of[i] = 0xFF000000u | i * 0x010203u;
+  const PixelRect areas[] = {{0, 0, 13, 3}, {1, 0, 11, 2}, {7, 1, 6, 2}, {8, 0, 1, 3}, {3, 2, 0, 1}};
+  for (const PixelRect area : areas) {
+    std::vector<std::uint32_t> texels(before.pixels.size());
+    fill_texels(before, texel_of, PixelRect{0, 0, before.width, before.height}, texels);
+    fill_changed_texels(before, after, texel_of, area, texels);
+    for (int y = 0; y < after.height; ++y)
+      for (int x = 0; x < after.width; ++x) {
+        const size_t at = static_cast<size_t>(y) * after.width + x;
+        const bool inside = x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+        EXPECT_EQ(texels[at], texel_of[(inside ? after : before).pixels[at] & 15])
+            << "area " << area.x << "," << area.y << " " << area.width << "x" << area.height << " at " << x << "," << y;
+      }
+  }
+}
+
+// Whatever came before, the canvas's texels are the colours of the frame it shows.
+TEST(PageFrame, TheCanvasTexelsAreAlwaysTheFramesColours) {
+  Screen s;
+  CanvasFrame canvas;
+  const auto expect_texels_of_frame = [&](const char* step) {
+    const std::array<std::uint32_t, 16> texel_of = canvas_texels(canvas.source.colours);
+    ASSERT_EQ(canvas.texels.size(), canvas.frame.pixels.size()) << step;
+    size_t wrong = 0;
+    for (size_t i = 0; i < canvas.texels.size(); ++i) wrong += canvas.texels[i] != texel_of[canvas.frame.pixels[i] & 15];
+    EXPECT_EQ(wrong, 0u) << step;
+  };
+  print_text(s, "Curve");  // the form, then a graph, the form again and another graph
+  update_canvas_frame(canvas, s, 0, 1280, 960);
+  expect_texels_of_frame("text");
+  set_screen_mode(s, 9, 1);
+  for (int i = 0; i < 60; ++i) draw_line(s, i * 10, 0, 639 - i * 7, 349, 1 + i % 15);
+  update_canvas_frame(canvas, s, 0, 1280, 960);
+  expect_texels_of_frame("graph");
+  set_screen_mode(s, 0);
+  locate(s, 3, 2);
+  print_text(s, "function: y = f(x) = sin x");
+  update_canvas_frame(canvas, s, 0, 1280, 960);
+  expect_texels_of_frame("text again");
+  set_screen_mode(s, 9, 1);
+  draw_circle(s, 320, 175, 100, 12, 0.8);
+  update_canvas_frame(canvas, s, 0, 1280, 960);
+  expect_texels_of_frame("another graph");
+}
+
 // The canvas is handed the whole frame when its layout is new, then only
 // what changed, and nothing for a screen that looks the same.
 TEST(PageFrame, TheCanvasIsHandedOnlyWhatChanged) {
