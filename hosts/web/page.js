@@ -598,8 +598,10 @@ Module.zylometraPage = (function () {
     // its display pixels and attribute; colour 0xRRGGBB.
     showCursor: function (canvasArea, displayArea, colour, halfPeriodMs) {
       cursorAt = canvasArea ? { canvas: canvasArea, display: displayArea } : null;
-      setStyle(cursorBox, cursorStyle, 'background', '#' + ('00000' + colour.toString(16)).slice(-6));
-      setStyle(cursorBox, cursorStyle, 'animationDuration', (2 * halfPeriodMs) + 'ms');
+      if (cursorAt) {  // hidden, it keeps its colour: a graph writes no style
+        setStyle(cursorBox, cursorStyle, 'backgroundColor', '#' + ('00000' + colour.toString(16)).slice(-6));
+        setStyle(cursorBox, cursorStyle, 'animationDuration', (2 * halfPeriodMs) + 'ms');
+      }
       placeCursor();
     },
     // Resolves once the browser has painted (after its next animation

@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -252,6 +253,11 @@ std::string PageHost::stored_lesson() {
   return lesson;
 }
 
+bool PageHost::typing_ahead() const {
+  return lesson_.typing_ahead() ||
+         std::any_of(pending_.begin(), pending_.end(), [](const PageEvent& event) { return event.typed_ahead; });
+}
+
 void PageHost::stop_typing_ahead() {
   const auto ahead = std::erase_if(pending_, [](const PageEvent& event) { return event.typed_ahead; });
   const bool lesson_ahead = lesson_.typing_ahead();
@@ -289,7 +295,9 @@ void PageHost::take_page_events() {
     }
     const std::vector<Key> keys = keys_of_browser_event(text);
     const bool steps = keys.size() == 1 && (keys[0] == Key::page_up || keys[0] == Key::page_down);
-    if (!keys.empty() && !steps) stop_typing_ahead();
+    // Stopping is rare and its code large: a page compiles it at its first
+    // call, which should not be the pupil's first key.
+    if (!keys.empty() && !steps && typing_ahead()) stop_typing_ahead();
     for (const Key key : keys) pending_.push_back({key, false, std::nullopt});
   }
 }

@@ -85,6 +85,7 @@ class PageHost : public KeyHost {
     bool typed_ahead = false;
   };
   void take_page_events();
+  bool typing_ahead() const;  // keys of a link or lesson still to be typed
   void stop_typing_ahead();
   bool hand_next_key(Screen& s);  // false when nothing is pending
   void keep_work();                // the set-up as it stands, in the address
