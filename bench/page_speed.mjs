@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: MIT
-// Speed of the web page beside a trivial page, measured in turn (trivial,
-// ZYLOMETRA, trivial, ...) in fresh browser contexts of the system's
-// Chromium, so that a change in the machine's speed falls on both alike:
+// Speed of the web page beside a trivial page, in fresh browser contexts of
+// the system's Chromium:
 //   - key to frame: from a key's event to its frame drawn on the canvas; for
 //     ZYLOMETRA, ESC on the form of bench/versus_gnuplot/GRAPH.keys to the
-//     finished graph, the first graph of a page apart from the later ones
-//     (and the trivial page's first key apart too: the browser's first key
-//     event in a page takes longer on any page);
+//     finished graph. Each round opens both pages and takes their keys in
+//     pairs (a trivial key, then a graph), so that both keys of a pair meet
+//     the machine at about the same speed; the ratio is given of the medians
+//     and as the median of the pairs' ratios. The first graph of a page is
+//     given apart: once after a set-up link, where ESC is the page's first
+//     key (the browser's first key event in a page takes longer on any page,
+//     the trivial page's first key is given too), and once after the set-up
+//     was typed on the form. Of the later keys, the part before the page's
+//     handler runs (the browser's delivery) is given for both pages;
 //   - first frame: from the start of navigation to the first frame drawn
 //     (the page's welcome picture, when it is there before the program's own
 //     first frame; that one is given too).
 // "Drawn" is after the canvas has been read back (one pixel), so a frame
 // the browser has only been asked for does not count. Each key is pressed
-// once the browser has painted what came before it, as a user sees the form
-// before pressing ESC: a key pressed at once would also pay for laying out
-// the page of the frame before.
+// after a pause and once the browser has painted what came before it, as a
+// user sees the form before pressing ESC: a key pressed at once would also
+// pay for laying out the page of the frame before. Both pages are served
+// cross-origin isolated, for a clock of microseconds.
 //
 //   node bench/page_speed.mjs [ROUNDS] [GRAPH]      (after tests/web/run.sh)
 //
@@ -49,23 +55,31 @@ const trivialPage = `<!doctype html>
   }
   window.firstFrameMs = draw();
   window.keyToFrame = [];
-  window.addEventListener('keydown', function (event) { window.keyToFrame.push(draw() - event.timeStamp); });
+  window.delivered = [];
+  window.addEventListener('keydown', function (event) {
+    window.delivered.push(performance.now() - event.timeStamp);
+    window.keyToFrame.push(draw() - event.timeStamp);
+  });
 </script></body></html>
 `;
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml' };
 
+// Both pages cross-origin isolated, so that the browser's clock gives
+// microseconds, not tenths of a millisecond.
+const isolated = { 'cross-origin-opener-policy': 'same-origin', 'cross-origin-embedder-policy': 'require-corp' };
+
 async function startServer() {
   const server = http.createServer((request, response) => {
     const name = path.basename(new URL(request.url, 'http://localhost').pathname);
     if (name === 'trivial.html') {
-      response.writeHead(200, { 'content-type': 'text/html' }).end(trivialPage);
+      response.writeHead(200, { ...isolated, 'content-type': 'text/html' }).end(trivialPage);
       return;
     }
     fs.readFile(path.join(pageDir, name), (error, body) => {
       if (error) response.writeHead(404).end();
-      else response.writeHead(200, { 'content-type': types[path.extname(name)] || 'application/octet-stream' })
+      else response.writeHead(200, { ...isolated, 'content-type': types[path.extname(name)] || 'application/octet-stream' })
         .end(body);
     });
   });
@@ -84,69 +98,114 @@ function setupOf(name) {
   return script.slice(0, -'<esc>'.length);
 }
 
-// Resolves after the browser's next painted frame.
-function painted(page) {
+// A user's pause before the next key: longer than ZYLOMETRA's pause before it
+// keeps the work (kKeepWorkPauseMs), which a key would otherwise meet.
+const pauseMs = 60;
+
+// Resolves after a pause and the browser's next painted frame.
+async function painted(page) {
+  await new Promise((resolve) => setTimeout(resolve, pauseMs));
   return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
 }
 
-async function inFreshContext(browser, run) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 1000 } });
-  try {
-    return await run(await context.newPage());
-  } finally {
-    await context.close();
-  }
+// The trivial page in a fresh context: its first frame, then keys pressed one at a time.
+async function openTrivial(browser, base) {
+  const page = await freshPage(browser);
+  await page.goto(`${base}/trivial.html`);
+  return { page, firstFrame: await page.evaluate(() => window.firstFrameMs) };
 }
 
-async function trivialRound(browser, base) {
-  return inFreshContext(browser, async (page) => {
-    await page.goto(`${base}/trivial.html`);
-    const keys = [];
-    for (let i = 0; i < 1 + laterGraphs; ++i) {
-      await painted(page);
-      await page.keyboard.press('Escape');
-      keys.push(await page.evaluate((n) => window.keyToFrame[n], i));
-    }
-    return { firstFrame: await page.evaluate(() => window.firstFrameMs), keys };
-  });
+// A key's milliseconds to its frame, and of them to its handler (the browser's delivery).
+async function trivialKey(page, n) {
+  await painted(page);
+  await page.keyboard.press('Escape');
+  return page.evaluate((i) => ({ ms: window.keyToFrame[i], delivered: window.delivered[i] }), n);
 }
 
-// One page: its first frame, then ESC to the finished graph, the graph drawn
-// 1 + laterGraphs times (a key in between brings the form back).
-async function pageRound(browser, base, setup) {
-  return inFreshContext(browser, async (page) => {
-    await page.goto(`${base}/zylometra.html#keys=${encodeURIComponent(setup)}`);
-    await page.waitForFunction(() => window.zylometra && window.zylometra.state().waits > 0 &&
-                               window.zylometra.state().waiting);
-    const state = await page.evaluate(() => window.zylometra.state());
-    const programFrame = state.firstFrameMs;
-    const firstFrame = state.firstShownMs ?? programFrame;  // a page of before the welcome picture has none
-    await page.evaluate(() => {
-      var display = document.getElementById('display').getContext('2d');
-      window.keyAt = null;
-      window.addEventListener('keydown', (event) => { window.keyAt = event.timeStamp; }, true);
-      window.waitDrawn = [];
-      window.zylometra.onWait(() => {
-        display.getImageData(0, 0, 1, 1);
-        window.waitDrawn.push({ ms: performance.now() - window.keyAt, waits: window.zylometra.state().waits });
-      });
+// ZYLOMETRA in a fresh context at `hash`, once the program waits for its
+// first key: its first frame (the welcome picture when there is one) and the
+// program's own, and a watch on each wait's frame drawn.
+async function openPage(browser, base, hash) {
+  const page = await freshPage(browser);
+  await page.goto(`${base}/zylometra.html${hash}`);
+  await page.waitForFunction(() => window.zylometra && window.zylometra.state().waits > 0 &&
+                             window.zylometra.state().waiting);
+  const state = await page.evaluate(() => window.zylometra.state());
+  await page.evaluate(() => {
+    var display = document.getElementById('display').getContext('2d');
+    window.keyAt = null;
+    window.delivered = [];
+    window.addEventListener('keydown', (event) => {
+      window.keyAt = event.timeStamp;
+      window.delivered.push(performance.now() - event.timeStamp);
+    }, true);
+    window.waitDrawn = [];
+    window.zylometra.onWait(() => {
+      display.getImageData(0, 0, 1, 1);
+      window.waitDrawn.push(performance.now() - window.keyAt);
     });
-    const graphs = [];
-    for (let i = 0; i < 1 + laterGraphs; ++i) {
-      if (i > 0) await pressAndWait(page, 'x');  // back to the form
-      graphs.push(await pressAndWait(page, 'Escape'));
-    }
-    return { firstFrame, programFrame, graphs };
+  });
+  // a page of before the welcome picture has no firstShownMs
+  return { page, firstFrame: state.firstShownMs ?? state.firstFrameMs, programFrame: state.firstFrameMs };
+}
+
+// ESC to the finished graph; a key before it brings the form back after the first.
+async function graphOnce(page, n) {
+  if (n > 0) await pressAndWait(page, 'x');
+  const ms = await pressAndWait(page, 'Escape');
+  return { ms, delivered: await page.evaluate(() => window.delivered[window.delivered.length - 1]) };
+}
+
+// One round: a trivial page and ZYLOMETRA opened by a set-up link, their keys
+// taken in pairs (trivial key, ZYLOMETRA's graph), so that both keys of a
+// pair meet the machine at about the same speed; then ZYLOMETRA opened bare,
+// its set-up typed on the form before the first graph.
+async function round(browser, base, setup) {
+  const trivial = await openTrivial(browser, base);
+  const linked = await openPage(browser, base, `#keys=${encodeURIComponent(setup)}`);
+  const pairs = [];
+  try {
+    for (let i = 0; i < 1 + laterGraphs; ++i)
+      pairs.push({ trivial: await trivialKey(trivial.page, i), graph: await graphOnce(linked.page, i) });
+  } finally {
+    await trivial.page.context().close();
+    await linked.page.context().close();
+  }
+  const typed = await openPage(browser, base, '');
+  const typedGraphs = [];
+  try {
+    for (const key of keysOf(setup)) await typed.page.keyboard.press(key);
+    for (let i = 0; i < 1 + laterGraphs; ++i) typedGraphs.push(await graphOnce(typed.page, i));
+  } finally {
+    await typed.page.context().close();
+  }
+  return { trivialFirstFrame: trivial.firstFrame, firstFrame: linked.firstFrame,
+           programFrame: linked.programFrame, pairs, typedGraphs };
+}
+
+async function freshPage(browser) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 1000 } });
+  return context.newPage();
+}
+
+// The keyboard's keys for a script's keys (<ret>, <down>, <esc>, characters).
+function keysOf(script) {
+  const named = { '<ret>': 'Enter', '<down>': 'ArrowDown', '<up>': 'ArrowUp', '<esc>': 'Escape' };
+  return script.match(/<[a-z]+>|./g).map((token) => {
+    if (token.length === 1) return token === ' ' ? 'Space' : token;
+    if (!named[token]) throw new Error(`no key for ${token} in the set-up`);
+    return named[token];
   });
 }
 
-// Presses a key; the milliseconds from its event to the next wait's frame drawn.
+// Presses a key once the browser has painted what came before it; the
+// milliseconds from its event to the next wait's frame drawn.
 async function pressAndWait(page, key) {
   const seen = await page.evaluate(() => window.waitDrawn.length);
   await painted(page);
   await page.keyboard.press(key);
   await page.waitForFunction((n) => window.waitDrawn.length > n, seen);
-  return page.evaluate((n) => window.waitDrawn[n].ms, seen);
+  return page.evaluate((n) => window.waitDrawn[n], seen);
 }
 
 const median = (values) => {
@@ -161,27 +220,32 @@ const base = `http://127.0.0.1:${server.address().port}`;
 const browser = await launchChromium({ watched: false });  // as a user's page: no test watches it
 try {
   const setup = setupOf(graph);
-  await pageRound(browser, base, setup);  // warm-up: the browser's own caches of code
-  await trivialRound(browser, base);
-  const trivial = [], page = [];
-  for (let round = 0; round < rounds; ++round) {
-    trivial.push(await trivialRound(browser, base));
-    page.push(await pageRound(browser, base, setup));
-  }
-  const trivialKey = median(trivial.flatMap((r) => r.keys));
-  const trivialFirstKey = median(trivial.map((r) => r.keys[0]));
-  const trivialLaterKeys = median(trivial.flatMap((r) => r.keys.slice(1)));
-  const first = median(page.map((r) => r.graphs[0]));
-  const later = median(page.flatMap((r) => r.graphs.slice(1)));
-  const trivialFirst = median(trivial.map((r) => r.firstFrame));
-  const pageFirst = median(page.map((r) => r.firstFrame));
-  const programFirst = median(page.map((r) => r.programFrame));
-  console.log(`web page speed, ${rounds} rounds in turn with a trivial page (medians), graph ${graph}:`);
+  await round(browser, base, setup);  // warm-up: the browser's own caches of code
+  const rounds_ = [];
+  for (let r = 0; r < rounds; ++r) rounds_.push(await round(browser, base, setup));
+  const pairs = rounds_.flatMap((r) => r.pairs.slice(1));
+  const firstPairs = rounds_.map((r) => r.pairs[0]);
+  const ofTrivial = (list) => median(list.map((p) => p.trivial.ms));
+  const trivialFirstKey = ofTrivial(firstPairs), trivialKey = ofTrivial(pairs);
+  const laterGraphs_ = pairs.map((p) => p.graph).concat(rounds_.flatMap((r) => r.typedGraphs.slice(1)));
+  const later = median(laterGraphs_.map((g) => g.ms));
+  const firstLinked = median(firstPairs.map((p) => p.graph.ms));
+  const firstTyped = median(rounds_.map((r) => r.typedGraphs[0].ms));
+  const pairedRatio = median(pairs.map((p) => p.graph.ms / p.trivial.ms));
+  const percent = (a, b) => `${Math.abs((a / b - 1) * 100).toFixed(0)}% ${a >= b ? 'slower' : 'faster'}`;
+  const trivialFirst = median(rounds_.map((r) => r.trivialFirstFrame));
+  const pageFirst = median(rounds_.map((r) => r.firstFrame));
+  const programFirst = median(rounds_.map((r) => r.programFrame));
+  console.log(`web page speed, ${rounds} rounds beside a trivial page (medians), graph ${graph}:`);
   console.log(`  trivial page key to frame   ${ms(trivialKey)}  (first key of a page ${ms(trivialFirstKey)}, ` +
-              `${((trivialFirstKey / trivialLaterKeys - 1) * 100).toFixed(0)}% slower than later ones)`);
-  console.log(`  ESC to graph, first graph   ${ms(first)}  (${(first / trivialKey).toFixed(2)} x trivial)`);
+              `${percent(trivialFirstKey, trivialKey)} than later ones)`);
   console.log(`  ESC to graph, later graphs  ${ms(later)}  (${(later / trivialKey).toFixed(2)} x trivial; ` +
-              `first ${((first / later - 1) * 100).toFixed(0)}% slower than later)`);
+              `${pairedRatio.toFixed(2)} x the trivial key just before it)`);
+  console.log(`  first graph, set-up typed   ${ms(firstTyped)}  (${percent(firstTyped, later)} than later ones)`);
+  console.log(`  first graph, from a link    ${ms(firstLinked)}  (${percent(firstLinked, later)} than later ones; ` +
+              `ESC is the page's first key)`);
+  console.log(`  of a later key, the browser's delivery to the page: trivial ` +
+              `${ms(median(pairs.map((p) => p.trivial.delivered)))}, ZYLOMETRA ${ms(median(laterGraphs_.map((g) => g.delivered)))}`);
   console.log(`  first frame: trivial ${ms(trivialFirst)}, ZYLOMETRA ${ms(pageFirst)}  ` +
               `(${(pageFirst / trivialFirst).toFixed(2)} x trivial); the program's own ${ms(programFirst)}`);
 } finally {
