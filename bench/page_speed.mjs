@@ -101,6 +101,7 @@ function setupOf(name) {
 // A user's pause before the next key: longer than ZYLOMETRA's pause before it
 // keeps the work (kKeepWorkPauseMs), which a key would otherwise meet.
 const pauseMs = 60;
+const restMs = 500;
 
 // Resolves after a pause and the browser's next painted frame.
 async function painted(page) {
@@ -183,7 +184,11 @@ async function round(browser, base, setup) {
            programFrame: linked.programFrame, pairs, typedGraphs };
 }
 
+// A new context's page, once the browser is at rest: it keeps a spare
+// process ready for the next page, which a page opened at once would have to
+// wait for, the one before having just taken it.
 async function freshPage(browser) {
+  await new Promise((resolve) => setTimeout(resolve, restMs));
   const context = await browser.newContext({ viewport: { width: 1280, height: 1000 } });
   return context.newPage();
 }
