@@ -236,6 +236,18 @@ Module.zylometraPage = (function () {
     wakeProgram();
   });
 
+  // A browser's first key event in a page does first-time work (a millisecond
+  // or so on a slow machine), and compiles the page's key handlers: a Shift,
+  // which the program never takes, pays for it once the program is ready, so
+  // that the pupil's first key does not.
+  var keyPathWarm = false;
+  function warmKeyPath() {
+    if (keyPathWarm) return;
+    keyPathWarm = true;
+    (document.activeElement || document.body).dispatchEvent(
+        new KeyboardEvent('keydown', { key: 'Shift', code: 'ShiftLeft', bubbles: true, cancelable: true }));
+  }
+
   // --- touch ---
 
   // A touch screen has no ESC, RETURN, arrows, Page keys or F keys: a bar of them under
@@ -574,6 +586,7 @@ Module.zylometraPage = (function () {
     watched: window.zylometraWatched === true,
     // frame and text null: the program waits, and no test watches it.
     noteWait: function (frame, text, columns) {
+      warmKeyPath();  // the first wait comes after the program's own warm-up
       if (frame) {
         var rows = [];
         for (var row = 0; row < 25; ++row)

@@ -77,6 +77,10 @@ describe('ZYLOMETRA web page in Chromium', () => {
   it('shows the welcome screen at 4:3, sharply scaled', async () => {
     const rows = await runStep('welcome');
     assert.match(text(rows, 5), /^ {22}ZYLOMETRA/);
+    // The page presses a Shift of its own once the program waits; any key would pass this screen.
+    await page.waitForTimeout(300);
+    const state = await programState(page);
+    assert.deepEqual([state.waits, state.queued], [1, 0], 'the page\'s own key is not the program\'s');
     assert.equal(text(rows, 19).slice(0, 27), 'Hit any key to continue... ');
     const layout = await page.evaluate(() => {
       const canvas = document.getElementById('display');
