@@ -46,18 +46,9 @@ void push_shape(DrawRecord& record, RecordedShape shape) {
   record.shapes.push_back(shape);
 }
 
+// Whether two points light the same or neighbouring pixels.
 bool next_pixels(RecordVertex a, RecordVertex b) {
   return std::abs(pixel_of(a.x) - pixel_of(b.x)) <= 1 && std::abs(pixel_of(a.y) - pixel_of(b.y)) <= 1;
-}
-
-// The last shape when it is a single line drawn forward in `color` that new vertices may join.
-RecordedShape* single_forward_line(DrawRecord& record, int color) {
-  if (record.shapes.empty() || record.lost) return nullptr;
-  RecordedShape& last = record.shapes.back();
-  if (last.kind != ShapeKind::polyline || last.color != color || last.clip != 0 || last.backward ||
-      last.plot != record.drawing_plot || last.count != 2 || last.first + 2 != record.vertices.size())
-    return nullptr;
-  return &last;
 }
 
 // The single line `line` as the start of a polyline running backward, open
@@ -77,6 +68,12 @@ RecordedShape* last_polyline(DrawRecord& record, int color) {
       last.first + last.count != record.vertices.size())
     return nullptr;
   return &last;
+}
+
+// The last shape when it is a single line drawn forward in `color` that new vertices may join.
+RecordedShape* single_forward_line(DrawRecord& record, int color) {
+  RecordedShape* last = last_polyline(record, color);
+  return last && !last->backward && last->count == 2 ? last : nullptr;
 }
 
 // Whether each vertex lights a pixel next to the one before: such a polyline
