@@ -10,8 +10,9 @@
 //     given apart: once after a set-up link, where ESC is the page's first
 //     key (the browser's first key event in a page takes longer on any page,
 //     the trivial page's first key is given too), and once after the set-up
-//     was typed on the form. Of the later keys, the part before the page's
-//     handler runs (the browser's delivery) is given for both pages;
+//     was typed on the form. The part before the page's handler runs (the
+//     browser's delivery) is given for both pages, of later keys and of the
+//     first; and ESC to graph without it, first from a link against later;
 //   - first frame: from the start of navigation to the first frame drawn
 //     (the page's welcome picture, when it is there before the program's own
 //     first frame; that one is given too).
@@ -251,6 +252,14 @@ try {
               `ESC is the page's first key)`);
   console.log(`  of a later key, the browser's delivery to the page: trivial ` +
               `${ms(median(pairs.map((p) => p.trivial.delivered)))}, ZYLOMETRA ${ms(median(laterGraphs_.map((g) => g.delivered)))}`);
+  // A browser's first real key in a page does first-time work of its own
+  // before any handler runs; the page's share is what follows the delivery.
+  const afterDelivery = (list) => median(list.map((g) => g.ms - g.delivered));
+  const firstAfter = afterDelivery(firstPairs.map((p) => p.graph)), laterAfter = afterDelivery(laterGraphs_);
+  console.log(`  of a page's first key, the browser's delivery: trivial ` +
+              `${ms(median(firstPairs.map((p) => p.trivial.delivered)))}, ZYLOMETRA ${ms(median(firstPairs.map((p) => p.graph.delivered)))}`);
+  console.log(`  ESC to graph after its delivery: first from a link ${ms(firstAfter)}, later ${ms(laterAfter)}  ` +
+              `(${percent(firstAfter, laterAfter)})`);
   console.log(`  first frame: trivial ${ms(trivialFirst)}, ZYLOMETRA ${ms(pageFirst)}  ` +
               `(${(pageFirst / trivialFirst).toFixed(2)} x trivial); the program's own ${ms(programFirst)}`);
 } finally {
