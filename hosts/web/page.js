@@ -544,6 +544,21 @@ Module.zylometraPage = (function () {
     },
   };
 
+  var programShown = false;  // the program's frames have replaced the welcome picture
+
+  // The rows straight from the program's memory, not copied first. An
+  // ImageData made over that memory costs tens of microseconds at each
+  // frame, so the last one is kept while the same rows are handed over.
+  var texelView = null;
+  function texelsOf(rows, width) {
+    var kept = texelView && texelView.data;
+    if (!kept || kept.buffer !== rows.buffer || kept.byteOffset !== rows.byteOffset ||
+        kept.length !== rows.length || texelView.width !== width)
+      texelView = new ImageData(new Uint8ClampedArray(rows.buffer, rows.byteOffset, rows.length), width,
+                                rows.length / (4 * width));
+    return texelView;
+  }
+
   // --- called by the program ---
 
   return {
@@ -552,15 +567,13 @@ Module.zylometraPage = (function () {
     // to: the picture's size in device pixels and the whole-pixel prescale;
     // frame: the display frame they show.
     showFrame: function (rows, area, to, frame) {
-      if (!canvas.dataset.program) {  // the page's welcome picture gives way: smoothed from now on
+      if (!programShown) {  // the page's welcome picture gives way: smoothed from now on
+        programShown = true;
         canvas.dataset.program = 'shown';
         canvas.style.imageRendering = 'auto';
       }
       var fresh = resize(native, frame.width, frame.height) || !placement;
-      // The rows straight from the program's memory, not copied first.
-      var texels = new ImageData(new Uint8ClampedArray(rows.buffer, rows.byteOffset, rows.length),
-                                 frame.width, area.height);
-      nativeContext.putImageData(texels, 0, area.y, area.x, 0, area.width, area.height);
+      nativeContext.putImageData(texelsOf(rows, frame.width), 0, area.y, area.x, 0, area.width, area.height);
       var moved = resize(canvas, frame.width * to.prescaleX, frame.height * to.prescaleY);
       placement = to;
       showCanvasAt(to.width, to.height);
