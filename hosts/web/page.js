@@ -299,7 +299,15 @@ Module.zylometraPage = (function () {
       button.setAttribute('aria-label', key.name);
       if (key.event) button.dataset.event = key.event;
       // Pressed without taking the focus from the typing field, so the device's keyboard stays.
-      button.addEventListener('pointerdown', function (event) { event.preventDefault(); });
+      // It looks pressed while it is held: :active stays on a key whose tap
+      // brought the keyboard up, and some browsers show no :active on touch.
+      button.addEventListener('pointerdown', function (event) {
+        event.preventDefault();
+        button.classList.add('pressed');
+      });
+      ['pointerup', 'pointercancel', 'pointerleave'].forEach(function (type) {
+        button.addEventListener(type, function () { button.classList.remove('pressed'); });
+      });
       button.addEventListener('click', function () {
         if (key.event) queueEvent(key.event);
         showKeyboard();

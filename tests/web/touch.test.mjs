@@ -3,7 +3,8 @@
 // emulated: a phone held upright and a tablet. The display fills the width
 // at 4:3 with the key bar under it and nothing to scroll, and a graph is set
 // up and drawn with taps on the bar and the on-screen keyboard's text alone,
-// as zylometra-snap draws it for the same keys. With ZYLOMETRA_SCREENSHOTS
+// as zylometra-snap draws it for the same keys; a key of the bar looks
+// pressed only while it is held. With ZYLOMETRA_SCREENSHOTS
 // set to a folder, the layouts are saved there as pictures to look at.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -106,6 +107,34 @@ describe('ZYLOMETRA web page on touch screens', () => {
          }
        });
   }
+
+  it('shows a key of the bar pressed only while it is held', async () => {
+    const context = await browser.newContext({ ...devices[0], hasTouch: true });
+    try {
+      const page = await context.newPage();
+      await page.goto(url);
+      await page.waitForFunction(() => window.zylometra && window.zylometra.state().waiting);
+      const backgrounds = () => page.evaluate(() => [...document.querySelectorAll('#touch-bar button')]
+        .map((button) => `${button.title}: ${getComputedStyle(button).backgroundColor}`));
+      const resting = await backgrounds();
+      // The pupil's first tap passes the welcome screen and brings up the
+      // device's keyboard; the next ones type on the form.
+      for (const title of ['ESC', 'down', 'RETURN']) {
+        const { waits } = await page.evaluate(() => window.zylometra.state());
+        await page.tap(`#touch-bar button[title="${title}"]`);
+        await settled(page, waits);
+      }
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
+      assert.deepEqual(await backgrounds(), resting);
+      const held = '#touch-bar button[title="down"]';
+      await page.dispatchEvent(held, 'pointerdown', { pointerType: 'touch', isPrimary: true });
+      assert.notDeepEqual(await backgrounds(), resting, 'a key held down looks pressed');
+      await page.dispatchEvent(held, 'pointercancel', { pointerType: 'touch', isPrimary: true });
+      assert.deepEqual(await backgrounds(), resting, 'and no longer once the touch is taken away');
+    } finally {
+      await context.close();
+    }
+  });
 
   it('says that a link is cut short in one line under the display, on a phone too', async () => {
     const context = await browser.newContext({ ...devices[0], hasTouch: true });
