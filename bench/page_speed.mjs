@@ -31,7 +31,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { fetchStatus, launchChromium, pageDir } from '../tests/web/page_harness.mjs';
+import { contentTypes, fetchStatus, keysOf, launchChromium, pageDir } from '../tests/web/page_harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const rounds = Number(process.argv[2] || 11);
@@ -64,9 +64,6 @@ const trivialPage = `<!doctype html>
 </script></body></html>
 `;
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml' };
-
 // Both pages cross-origin isolated, so that the browser's clock gives
 // microseconds, not tenths of a millisecond.
 const isolated = { 'cross-origin-opener-policy': 'same-origin', 'cross-origin-embedder-policy': 'require-corp' };
@@ -80,7 +77,7 @@ async function startServer() {
     }
     fs.readFile(path.join(pageDir, name), (error, body) => {
       if (error) response.writeHead(404).end();
-      else response.writeHead(200, { ...isolated, 'content-type': types[path.extname(name)] || 'application/octet-stream' })
+      else response.writeHead(200, { ...isolated, 'content-type': contentTypes[path.extname(name)] || 'application/octet-stream' })
         .end(body);
     });
   });
@@ -192,16 +189,6 @@ async function freshPage(browser) {
   await new Promise((resolve) => setTimeout(resolve, restMs));
   const context = await browser.newContext({ viewport: { width: 1280, height: 1000 } });
   return context.newPage();
-}
-
-// The keyboard's keys for a script's keys (<ret>, <down>, <esc>, characters).
-function keysOf(script) {
-  const named = { '<ret>': 'Enter', '<down>': 'ArrowDown', '<up>': 'ArrowUp', '<esc>': 'Escape' };
-  return script.match(/<[a-z]+>|./g).map((token) => {
-    if (token.length === 1) return token === ' ' ? 'Space' : token;
-    if (!named[token]) throw new Error(`no key for ${token} in the set-up`);
-    return named[token];
-  });
 }
 
 // Presses a key once the browser has painted what came before it; the

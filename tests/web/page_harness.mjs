@@ -26,7 +26,7 @@ export const appFiles = ['zylometra.webmanifest', 'zylometra-sw.js', 'zylometra-
 export const oneFilePage = 'zylometra-one-file.html';
 const servedFiles = [...pageFiles, ...appFiles, oneFilePage];
 
-const contentTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+export const contentTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                        '.webmanifest': 'application/manifest+json', '.png': 'image/png',
                        '.svg': 'image/svg+xml' };
 
@@ -203,6 +203,18 @@ export function scriptOf(keys) {
     if (control) return `<^${control[1].toLowerCase()}>`;
     return scriptNames[key] ?? key;
   }).join('');
+}
+
+// The keyboard's keys for keys in the scripted runner's notation (as scriptOf writes them).
+const keyOfScriptName = Object.fromEntries(Object.entries(scriptNames).map(([key, name]) => [name, key]));
+export function keysOf(script) {
+  return script.match(/<\^?[a-z]+>|./g).map((token) => {
+    if (token === ' ') return 'Space';
+    const control = /^<\^([a-z])>$/.exec(token);
+    if (control) return `Control+${control[1]}`;
+    if (token.length > 1 && !keyOfScriptName[token]) throw new Error(`no key for ${token} in ${script}`);
+    return keyOfScriptName[token] ?? token;
+  });
 }
 
 // An indexed picture: width, height, attribute per pixel, 16 colours as 0xRRGGBB.
